@@ -1,0 +1,47 @@
+// The run both checkers share: open the out file and the sol file, read one
+// value from each in turn, stop at the first difference, report the verdict.
+#pragma once
+
+#include <cstdio>
+
+#include "stream_reader.h"
+#include "value_kind.h"
+#include "verdict.h"
+
+// Reads value pairs until they differ (wrong answer) or until both reads of a
+// pair give the same result without a value (accepted). The sol side is read
+// even when the out side gave no value, and only two stored values are compared.
+template <value_kind Kind>
+verdict compare_streams(stream_reader& out, stream_reader& sol)
+{
+    typename Kind::value_type out_value{};
+    typename Kind::value_type sol_value{};
+    for (;;) {
+        const int out_result = Kind::read_value(out, out_value);
+        const int sol_result = Kind::read_value(sol, sol_value);
+        if (out_result != sol_result)
+            return verdict::wrong_answer;
+        if (out_result != value_stored)
+            return verdict::accepted;
+        if (!Kind::values_match(out_value, sol_value))
+            return verdict::wrong_answer;
+    }
+}
+
+// The whole program: argv[1] is ignored, argv[2] is the out file, argv[3] the
+// sol file; a missing path counts as one that does not open. Both opens are
+// tried before either is looked at, and a failed out file is reported first.
+// Returns the exit status.
+template <value_kind Kind>
+int checker_main(int argc, char** argv)
+{
+    std::FILE* const out_file = argc > 2 ? std::fopen(argv[2], "r") : nullptr;
+    std::FILE* const sol_file = argc > 3 ? std::fopen(argv[3], "r") : nullptr;
+    if (out_file == nullptr)
+        return report_verdict(verdict::out_file_unopened);
+    if (sol_file == nullptr)
+        return report_verdict(verdict::sol_file_unopened);
+    stream_reader out(out_file);
+    stream_reader sol(sol_file);
+    return report_verdict(compare_streams<Kind>(out, sol));
+}

@@ -1,0 +1,49 @@
+// A forward-only byte source over an opened stream, read through a fixed buffer.
+// Memory does not depend on the length of the stream or of anything in it.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+class stream_reader {
+public:
+    static constexpr int end_of_input = -1;
+    // Bytes that stay readable past limit(), all of them NUL.
+    static constexpr std::size_t padding = 8;
+
+    explicit stream_reader(std::FILE* stream) : stream_(stream) {}
+    stream_reader(const stream_reader&) = delete;
+    stream_reader& operator=(const stream_reader&) = delete;
+
+    // The next byte (0 to 255), left unread, or end_of_input once the stream
+    // has ended. A read error ends the stream at the point where it happened.
+    int peek()
+    {
+        if (next_ == end_ && !refill())
+            return end_of_input;
+        return static_cast<unsigned char>(*next_);
+    }
+
+    // Consumes the byte that peek() has just returned.
+    void advance() { ++next_; }
+
+    // Direct access for scanning loops: the buffered bytes not yet consumed are
+    // [cursor(), limit()), and `padding` NUL bytes follow limit(), so a loop
+    // can stop on a byte class that excludes NUL and then check for limit().
+    const char* cursor() const { return next_; }
+    const char* limit() const { return end_; }
+    void consume_to(const char* position) { next_ = position; }
+
+    // Replaces the consumed buffer with the stream's next bytes; false once the
+    // stream has no more. Call only when cursor() has reached limit().
+    bool refill();
+
+private:
+    static constexpr std::size_t capacity = 64 * 1024;
+
+    std::FILE* stream_;
+    const char* next_ = buffer_;
+    const char* end_ = buffer_;
+    bool drained_ = false;
+    char buffer_[capacity + padding] = {};
+};

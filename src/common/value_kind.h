@@ -1,0 +1,20 @@
+// What a checker plugs into the comparison run: a value type, a reader for one
+// value and a rule for when two values match.
+#pragma once
+
+#include <concepts>
+#include <cstdio>
+
+#include "stream_reader.h"
+
+// Results of read_value, the same three that a scanf conversion gives.
+constexpr int value_stored = 1;         // a value was read and stored
+constexpr int not_a_value = 0;          // the next text is not a value; nothing stored
+constexpr int input_ended = EOF;        // only white space was left, or nothing at all
+
+template <class Kind>
+concept value_kind = requires(stream_reader& in, typename Kind::value_type& place,
+                              const typename Kind::value_type& value) {
+    { Kind::read_value(in, place) } -> std::same_as<int>;
+    { Kind::values_match(value, value) } -> std::same_as<bool>;
+};
