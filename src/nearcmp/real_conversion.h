@@ -1,0 +1,9 @@
+// Turns a scanned real number into a double.
+#pragma once
+
+#include "real_token.h"
+
+// Correctly rounded to the nearest double, ties to even, like strtod in the C
+// locale: too large gives an infinity, too small zero or a subnormal, and the
+// sign is kept (-0 too). NaNs are quiet, with the token's sign.
+double to_double(const real_token& token);
