@@ -11,8 +11,9 @@
 // Reads value pairs until they differ (wrong answer) or until both reads of a
 // pair give the same result without a value (accepted). The sol side is read
 // even when the out side gave no value, and only two stored values are compared.
-template <value_kind Kind>
-verdict compare_streams(stream_reader& out, stream_reader& sol)
+template <class Kind, class Stream>
+    requires value_kind<Kind, Stream>
+verdict compare_streams(Stream& out, Stream& sol)
 {
     typename Kind::value_type out_value{};
     typename Kind::value_type sol_value{};
@@ -31,8 +32,9 @@ verdict compare_streams(stream_reader& out, stream_reader& sol)
 // The whole program: argv[1] is ignored, argv[2] is the out file, argv[3] the
 // sol file; a missing path counts as one that does not open. Both opens are
 // tried before either is looked at, and a failed out file is reported first.
-// Returns the exit status.
-template <value_kind Kind>
+// Returns the exit status. Stream is what the kind reads, made from the FILE*.
+template <class Kind, class Stream = stream_reader>
+    requires value_kind<Kind, Stream>
 int checker_main(int argc, char** argv)
 {
     std::FILE* const out_file = argc > 2 ? std::fopen(argv[2], "r") : nullptr;
@@ -41,7 +43,7 @@ int checker_main(int argc, char** argv)
         return report_verdict(verdict::out_file_unopened);
     if (sol_file == nullptr)
         return report_verdict(verdict::sol_file_unopened);
-    stream_reader out(out_file);
-    stream_reader sol(sol_file);
+    Stream out(out_file);
+    Stream sol(sol_file);
     return report_verdict(compare_streams<Kind>(out, sol));
 }

@@ -12,8 +12,10 @@ constexpr int value_stored = 1;         // a value was read and stored
 constexpr int not_a_value = 0;          // the next text is not a value; nothing stored
 constexpr int input_ended = EOF;        // only white space was left, or nothing at all
 
-template <class Kind>
-concept value_kind = requires(stream_reader& in, typename Kind::value_type& place,
+// The checkers read through a stream_reader; a kind may read another stream
+// type, such as a plain FILE*, by naming it as Stream.
+template <class Kind, class Stream = stream_reader>
+concept value_kind = requires(Stream& in, typename Kind::value_type& place,
                               const typename Kind::value_type& value) {
     { Kind::read_value(in, place) } -> std::same_as<int>;
     { Kind::values_match(value, value) } -> std::same_as<bool>;
