@@ -28,6 +28,8 @@ struct program {
 
 constexpr program exactcmp{"exactcmp", EXACTCMP_PATH};
 constexpr program integer_baseline{"fscanf %lld", INTEGER_BASELINE_PATH};
+constexpr program nearcmp{"nearcmp", NEARCMP_PATH};
+constexpr program real_baseline{"fscanf %lf", REAL_BASELINE_PATH};
 
 struct comparison {
     const char* input;  // a workload of generate_input
@@ -39,6 +41,9 @@ constexpr comparison comparisons[] = {
     {"wide_integers", exactcmp, integer_baseline},
     {"small_integers", exactcmp, integer_baseline},
     {"long_digit_string", exactcmp, integer_baseline},
+    {"fixed_reals", nearcmp, real_baseline},
+    {"scientific_reals", nearcmp, real_baseline},
+    {"long_digit_string", nearcmp, real_baseline},
 };
 
 struct measurement {
