@@ -1,0 +1,49 @@
+# The reports that a deployed checker must give, whatever its surroundings.
+# Sourced by the deployment tests. Before calling check_reports, the caller
+# sets case_dir (where each case's "out" and "sol" are written) and defines
+# run_checker OUT_NAME SOL_NAME, which runs the checker under test on the files
+# of those names in case_dir ("missing" names one that does not exist).
+
+failures=0
+
+# expect REPORT STATUS OUT_TEXT SOL_TEXT [OUT_NAME SOL_NAME]
+expect() {
+    local report=$1 status=$2 out_name=${5:-out} sol_name=${6:-sol}
+    printf '%s' "$3" >"$case_dir/out"
+    printf '%s' "$4" >"$case_dir/sol"
+    local actual_status=0
+    run_checker "$out_name" "$sol_name" >"$report_dir/stdout" 2>"$report_dir/stderr" || actual_status=$?
+    printf '%s\n' "$report" >"$report_dir/expected"
+    if ! cmp -s "$report_dir/stdout" "$report_dir/expected" || [ -s "$report_dir/stderr" ] ||
+        [ "$actual_status" -ne "$status" ]; then
+        printf 'FAIL: out %q in %s, sol %q in %s: expected %q, status %s\n' "$3" "$out_name" "$4" "$sol_name" "$report" "$status"
+        echo "  got status $actual_status, stdout:"
+        od -c "$report_dir/stdout" | sed 's/^/    /'
+        echo "  stderr:"
+        sed 's/^/    /' "$report_dir/stderr"
+        failures=$((failures + 1))
+    fi
+}
+
+cases_exactcmp() {
+    expect $'10\nAccepted' 0 '1 2 3' $'1\n2\n3\n'
+    expect $'10\nAccepted' 0 '-9223372036854775808 +9223372036854775807' $'-9223372036854775808\r\n9223372036854775807\r\n'
+    expect $'0\nWrong answer' 0 '7.0' '7'
+}
+
+cases_nearcmp() {
+    expect $'10\nAccepted' 0 '1 2.5 inf 0x1.8p1' $'1.000001\r\n2.4999990\r\nINF\r\n3\r\n'
+    expect $'0\nWrong answer' 0 '1,5' '1.5'
+    expect $'0\nWrong answer' 0 '1' '1.000002'
+}
+
+# check_reports PROGRAM: runs PROGRAM's cases and the two files that do not
+# open, and exits 1 after all of them if any failed.
+check_reports() {
+    report_dir=$(mktemp -d)
+    "cases_$1"
+    expect $'0\nCannot open out file' 1 '1' '1' missing sol
+    expect $'0\nCannot open sol file' 1 '1' '1' out missing
+    rm -rf "$report_dir"
+    [ "$failures" -eq 0 ] || exit 1
+}

@@ -1,0 +1,266 @@
+// How exactcmp reads one value: the result, the value stored and exactly how
+// far the read consumed, for single reads over in-memory input.
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/stream_reader.h"
+#include "common/value_kind.h"
+#include "exactcmp/integer_kind.h"
+#include "marked_input.h"
+#include "memory_streams.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+using limits = std::numeric_limits<std::int64_t>;
+
+// The reader's buffer size: tokens placed across this offset span two fills.
+constexpr std::size_t buffer_size = 64 * 1024;
+
+// Stays in place whenever a read stores nothing.
+constexpr std::int64_t untouched = 0x5EED'5EED'5EED'5EED;
+
+struct scan_case {
+    std::string marked;  // the input, with '$' where reading must stop
+    int result;
+    std::int64_t value = untouched;
+};
+
+void expect_scan(const scan_case& expected)
+{
+    SCOPED_TRACE("input \"" + printable(expected.marked) + "\"");
+    const marked_input input = split_at_marker(expected.marked);
+    text_stream stream(input.text);
+    stream_reader reader(stream.get());
+    std::int64_t value = untouched;
+    EXPECT_EQ(integer_kind::read_value(reader, value), expected.result);
+    EXPECT_EQ(value, expected.value);
+    const std::string unread = unread_text(reader);
+    EXPECT_TRUE(unread == input.unread) << "left unread: \"" << printable(unread) << "\"";
+}
+
+void expect_scans(const std::vector<scan_case>& cases)
+{
+    for (const scan_case& expected : cases)
+        expect_scan(expected);
+}
+
+// What a token must read as, worked out independently of the reader: its
+// value, or the nearest limit when it is out of range.
+std::int64_t reference_value(std::string_view token)
+{
+    const bool negative = token.front() == '-';
+    if (token.front() == '+')
+        token.remove_prefix(1);  // std::from_chars takes no plus sign
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return negative ? limits::min() : limits::max();
+    EXPECT_EQ(end, token.data() + token.size()) << "not a whole token: " << token;
+    return value;
+}
+
+TEST(IntegerScanner, SkipsExactlyTheSixWhiteSpaceBytes)
+{
+    expect_scans({
+        {" \t\n\v\f\r42$ ", value_stored, 42},
+        {"\r\n\r\n-7$\r\n", value_stored, -7},
+        // Neighbours of the white space range, and bytes that other
+        // classifications call white space: all of them stop the read.
+        {"$\0 5"s, not_a_value},
+        {" $\x08 5", not_a_value},
+        {"\t$\x0e" "5", not_a_value},
+        {"$\x1c" "5", not_a_value},
+        {"$\x1f" "5", not_a_value},
+        {"$\x85" "5", not_a_value},
+        {"  $\xa0" "5", not_a_value},
+    });
+}
+
+TEST(IntegerScanner, EndOfInputBeforeAnyValue)
+{
+    expect_scans({
+        {"$", input_ended},
+        {" \t\n\v\f\r$", input_ended},
+        {std::string(3 * buffer_size + 5, '\n') + "$", input_ended},
+        {std::string(buffer_size, ' ') + "$", input_ended},
+    });
+}
+
+TEST(IntegerScanner, Signs)
+{
+    expect_scans({
+        {"+5$ ", value_stored, 5},
+        {"-5$", value_stored, -5},
+        {"-0$", value_stored, 0},
+        {"+0$", value_stored, 0},
+        {"-007$ ", value_stored, -7},
+        // A sign that no digit follows is used up, and the read stores nothing.
+        {"+$x", not_a_value},
+        {"-$", not_a_value},
+        {"  -$ 5", not_a_value},
+        {"-$-5", not_a_value},
+        {"+$-5", not_a_value},
+        {"-$+5", not_a_value},
+        {"-$\0" "5"s, not_a_value},
+        {"$x-5", not_a_value},
+    });
+}
+
+TEST(IntegerScanner, StopsBeforeTheFirstByteThatCannotContinue)
+{
+    expect_scans({
+        {"0$x1A", value_stored, 0},
+        {"007$", value_stored, 7},
+        {"12$abc", value_stored, 12},
+        {"7$.0", value_stored, 7},
+        {"7$.5", value_stored, 7},
+        {"1$,000", value_stored, 1},
+        {"1$e5", value_stored, 1},
+        {"12345678$/9", value_stored, 12345678},
+        {"1234567$:9", value_stored, 1234567},
+        {"123456789$\0" "1"s, value_stored, 123456789},
+        {"42$-1", value_stored, 42},
+        {"42$+1", value_stored, 42},
+        {"$.5", not_a_value},
+        {"$x1A", not_a_value},
+        {"$abc", not_a_value},
+    });
+}
+
+TEST(IntegerScanner, LimitsAndSaturation)
+{
+    const std::string hundred_digits = "1" + std::string(99, '0');
+    expect_scans({
+        {"9223372036854775807$", value_stored, limits::max()},
+        {"+9223372036854775807$ ", value_stored, limits::max()},
+        {"-9223372036854775808$", value_stored, limits::min()},
+        {"9223372036854775806$", value_stored, limits::max() - 1},
+        {"-9223372036854775807$", value_stored, limits::min() + 1},
+        // One past each limit, and the values that a wrapping conversion
+        // would turn into small numbers: all of them stay at the limit.
+        {"9223372036854775808$", value_stored, limits::max()},
+        {"-9223372036854775809$", value_stored, limits::min()},
+        {"18446744073709551615$", value_stored, limits::max()},
+        {"18446744073709551616$", value_stored, limits::max()},
+        {"-18446744073709551615$", value_stored, limits::min()},
+        {"-18446744073709551617$", value_stored, limits::min()},
+        {"92233720368547758070$ ", value_stored, limits::max()},
+        {"99999999999999999999$", value_stored, limits::max()},
+        {hundred_digits + "$ 5", value_stored, limits::max()},
+        {"-" + hundred_digits + "$x", value_stored, limits::min()},
+        // Leading zeros are not digits that count towards the range.
+        {std::string(40, '0') + "9223372036854775807$", value_stored, limits::max()},
+        {"-" + std::string(40, '0') + "9223372036854775808$", value_stored, limits::min()},
+        {std::string(40, '0') + "42$ ", value_stored, 42},
+        {std::string(40, '0') + "$", value_stored, 0},
+    });
+}
+
+TEST(IntegerScanner, ConsecutiveReadsResumeWhereTheLastStopped)
+{
+    text_stream stream("0x1A");
+    stream_reader reader(stream.get());
+    std::int64_t value = untouched;
+    EXPECT_EQ(integer_kind::read_value(reader, value), value_stored);
+    EXPECT_EQ(value, 0);
+    // A read that finds no value consumes nothing, so the next one stops at
+    // the same byte.
+    EXPECT_EQ(integer_kind::read_value(reader, value), not_a_value);
+    EXPECT_EQ(integer_kind::read_value(reader, value), not_a_value);
+    EXPECT_EQ(unread_text(reader), "x1A");
+
+    text_stream numbers(" 1\n-2\t+3  0040 x");
+    stream_reader numbers_reader(numbers.get());
+    for (const std::int64_t expected : {1, -2, 3, 40}) {
+        EXPECT_EQ(integer_kind::read_value(numbers_reader, value), value_stored);
+        EXPECT_EQ(value, expected);
+    }
+    EXPECT_EQ(integer_kind::read_value(numbers_reader, value), not_a_value);
+    EXPECT_EQ(unread_text(numbers_reader), "x");
+}
+
+// Every byte that is not a digit ends the number, wherever it falls among
+// the eight bytes that the reader takes in at once, and the digits after it
+// are left alone.
+TEST(IntegerScanner, EveryNonDigitByteEndsTheNumberAtEveryLength)
+{
+    const std::string digits = "98765432109876543";
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte >= '0' && byte <= '9')
+            continue;
+        for (std::size_t length = 1; length <= digits.size(); ++length) {
+            const std::string token = digits.substr(0, length);
+            expect_scan({token + "$" + static_cast<char>(byte) + "1234567", value_stored, reference_value(token)});
+        }
+    }
+}
+
+TEST(IntegerScanner, TokensAcrossTheBufferBoundary)
+{
+    const std::vector<std::string> tokens = {
+        "5", "-7", "+42", "12345678", "123456789", "1234567890123456789",
+        "9223372036854775807", "-9223372036854775808", "9223372036854775808", "-00000000000000000000000001",
+    };
+    for (const std::string& token : tokens) {
+        // From the token ending on the buffer's last byte, through every split
+        // (a sign alone at the end of the first fill among them), to the
+        // token starting on the second fill's first byte.
+        for (std::size_t before_boundary = 0; before_boundary <= token.size(); ++before_boundary) {
+            const std::string padding(buffer_size - before_boundary, ' ');
+            expect_scan({padding + token + "$ x", value_stored, reference_value(token)});
+            expect_scan({padding + token + "$", value_stored, reference_value(token)});
+        }
+    }
+    expect_scans({
+        {std::string(buffer_size - 1, ' ') + "-$x", not_a_value},
+        {std::string(buffer_size - 1, ' ') + "+$", not_a_value},
+        {std::string(buffer_size - 3, ' ') + "123$", value_stored, 123},
+    });
+}
+
+TEST(IntegerScanner, DigitRunsLongerThanTheBuffer)
+{
+    const std::string zeros(3 * buffer_size + 11, '0');
+    const std::string nines(3 * buffer_size + 11, '9');
+    expect_scans({
+        {zeros + "42$ 7", value_stored, 42},
+        {"-" + zeros + "9223372036854775808$", value_stored, limits::min()},
+        {zeros + "$", value_stored, 0},
+        {nines + "$x", value_stored, limits::max()},
+        {"-" + nines + "$ ", value_stored, limits::min()},
+        {"1" + zeros + "$\n", value_stored, limits::max()},
+    });
+}
+
+// Random tokens of 1 to 20 digits, with any sign and leading zeros, each
+// followed by a random byte that cannot continue it, some of them placed
+// across the buffer boundary.
+TEST(IntegerScanner, RandomTokensReadAsTheReferenceSays)
+{
+    std::mt19937_64 random(20240601);
+    const auto below = [&](std::size_t bound) { return static_cast<std::size_t>(random() % bound); };
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (int round = 0; round < 400; ++round) {
+            std::string token = std::vector<std::string>{"", "+", "-"}[below(3)];
+            for (std::size_t i = 0; i < length; ++i)
+                token.push_back(static_cast<char>('0' + below(10)));
+            std::size_t stop = below(256 - 10);
+            if (stop >= '0')
+                stop += 10;
+            std::string padding;
+            if (below(4) == 0)
+                padding.assign(buffer_size - below(token.size() + 1), ' ');
+            expect_scan({padding + token + "$" + static_cast<char>(stop) + "9", value_stored, reference_value(token)});
+        }
+    }
+}
+
+}  // namespace
