@@ -1,0 +1,139 @@
+#include "run_checker.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+[[noreturn]] void fail(int error, const char* what)
+{
+    throw std::system_error(error, std::generic_category(), what);
+}
+
+struct pipe_ends {
+    int read_end = -1;
+    int write_end = -1;
+
+    pipe_ends()
+    {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0)
+            fail(errno, "pipe2");
+        read_end = ends[0];
+        write_end = ends[1];
+    }
+    pipe_ends(const pipe_ends&) = delete;
+    pipe_ends& operator=(const pipe_ends&) = delete;
+    ~pipe_ends()
+    {
+        close_read();
+        close_write();
+    }
+    void close_read()
+    {
+        if (read_end >= 0)
+            close(read_end);
+        read_end = -1;
+    }
+    void close_write()
+    {
+        if (write_end >= 0)
+            close(write_end);
+        write_end = -1;
+    }
+};
+
+struct spawn_actions {
+    posix_spawn_file_actions_t actions;
+
+    spawn_actions() { posix_spawn_file_actions_init(&actions); }
+    spawn_actions(const spawn_actions&) = delete;
+    spawn_actions& operator=(const spawn_actions&) = delete;
+    ~spawn_actions() { posix_spawn_file_actions_destroy(&actions); }
+};
+
+// Reads both pipes as the child writes to them, so that a child filling one
+// while the other is being waited on cannot stall.
+void drain(pipe_ends& output, std::string& output_bytes, pipe_ends& error, std::string& error_bytes)
+{
+    struct source {
+        pipe_ends& pipe;
+        std::string& bytes;
+    } sources[] = {{output, output_bytes}, {error, error_bytes}};
+    for (;;) {
+        pollfd watched[2];
+        nfds_t count = 0;
+        source* polled[2];
+        for (source& s : sources) {
+            if (s.pipe.read_end < 0)
+                continue;
+            watched[count] = {s.pipe.read_end, POLLIN, 0};
+            polled[count++] = &s;
+        }
+        if (count == 0)
+            return;
+        if (poll(watched, count, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno, "poll");
+        }
+        for (nfds_t i = 0; i < count; ++i) {
+            if (watched[i].revents == 0)
+                continue;
+            char chunk[4096];
+            const ssize_t got = read(watched[i].fd, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                fail(errno, "read");
+            if (got == 0)
+                polled[i]->pipe.close_read();
+            else
+                polled[i]->bytes.append(chunk, static_cast<std::size_t>(got));
+        }
+    }
+}
+
+}  // namespace
+
+checker_run run_checker(const std::string& binary, const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(binary.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    pipe_ends output;
+    pipe_ends error;
+    spawn_actions actions;
+    posix_spawn_file_actions_addopen(&actions.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions.actions, output.write_end, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions.actions, error.write_end, STDERR_FILENO);
+
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, binary.c_str(), &actions.actions, nullptr, argv.data(), environ);
+    if (spawned != 0)
+        fail(spawned, "posix_spawn");
+    output.close_write();
+    error.close_write();
+
+    checker_run run;
+    drain(output, run.standard_output, error, run.standard_error);
+
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            fail(errno, "waitpid");
+    }
+    run.exited = WIFEXITED(status);
+    run.exit_status = run.exited ? WEXITSTATUS(status) : -1;
+    return run;
+}
