@@ -1,0 +1,110 @@
+// The whole comparison run, for both value kinds, on two streams cut from one
+// input: it ends, it reaches accepted or wrong answer, and it reaches the one
+// that the plain reference readers give when paired by the same rules.
+//
+// Input: a layout byte (see fuzz_layout.h) for both texts, then a separator
+// byte, then the out text, the separator again and the sol text. Without a
+// second separator, the sol text is the out text.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "common/comparison_run.h"
+#include "common/stream_reader.h"
+#include "common/value_kind.h"
+#include "common/verdict.h"
+#include "exactcmp/integer_kind.h"
+#include "fuzz_layout.h"
+#include "memory_streams.h"
+#include "nearcmp/real_kind.h"
+#include "reference/integer_reference.h"
+#include "reference/real_reference.h"
+
+namespace {
+
+struct reference_result {
+    int result;
+    std::size_t end;
+};
+
+// What the reference readers give, in one shape for both kinds.
+template <class Kind>
+struct reference_reads;
+
+template <>
+struct reference_reads<integer_kind> {
+    static reference_result read(std::string_view text, std::size_t offset, std::int64_t& value)
+    {
+        const integer_reference_read reading = read_integer_reference(text, offset);
+        value = reading.value;
+        return {reading.result, reading.end};
+    }
+};
+
+template <>
+struct reference_reads<real_kind> {
+    static reference_result read(std::string_view text, std::size_t offset, double& value)
+    {
+        const reference_reading reading = reference_read_real(text.substr(offset));
+        value = reading.value;
+        return {reading.result, offset + reading.consumed};
+    }
+};
+
+// The pairing rules, over the reference readers.
+template <class Kind>
+verdict reference_verdict(std::string_view out, std::string_view sol)
+{
+    std::size_t out_offset = 0;
+    std::size_t sol_offset = 0;
+    for (;;) {
+        typename Kind::value_type out_value{};
+        typename Kind::value_type sol_value{};
+        const reference_result out_read = reference_reads<Kind>::read(out, out_offset, out_value);
+        const reference_result sol_read = reference_reads<Kind>::read(sol, sol_offset, sol_value);
+        if (out_read.result != sol_read.result)
+            return verdict::wrong_answer;
+        if (out_read.result != value_stored)
+            return verdict::accepted;
+        if (!Kind::values_match(out_value, sol_value))
+            return verdict::wrong_answer;
+        out_offset = out_read.end;
+        sol_offset = sol_read.end;
+    }
+}
+
+template <class Kind>
+void check_run(const std::string& out, const std::string& sol, const char* kind)
+{
+    const text_stream out_stream(out);
+    const text_stream sol_stream(sol);
+    stream_reader out_reader(out_stream.get());
+    stream_reader sol_reader(sol_stream.get());
+    const verdict reached = compare_streams<Kind>(out_reader, sol_reader);
+    if (reached != verdict::accepted && reached != verdict::wrong_answer) {
+        std::fprintf(stderr, "%s: a comparison run reached verdict %d\n", kind, static_cast<int>(reached));
+        std::abort();
+    }
+    if (reached != reference_verdict<Kind>(out, sol)) {
+        std::fprintf(stderr, "%s: the run says %s, the reference readers do not\n", kind,
+                     reached == verdict::accepted ? "accepted" : "wrong answer");
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    const std::string_view texts(reinterpret_cast<const char*>(data) + 2, size - 2);
+    const std::size_t cut = texts.find(static_cast<char>(data[1]));
+    const std::string out = laid_out_text(data[0], texts.substr(0, cut));
+    const std::string sol = cut == std::string_view::npos ? out : laid_out_text(data[0], texts.substr(cut + 1));
+    check_run<integer_kind>(out, sol, "exactcmp");
+    check_run<real_kind>(out, sol, "nearcmp");
+    return 0;
+}
