@@ -1,0 +1,101 @@
+// nearcmp as a judge sees it: out and sol contents in, exact standard output
+// bytes and exit status out, and never a byte on standard error.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "run_checker.h"
+#include "scratch_folder.h"
+
+namespace {
+
+const std::string accepted = "10\nAccepted\n";
+const std::string wrong_answer = "0\nWrong answer\n";
+
+struct end_to_end_case {
+    const char* name;
+    std::optional<std::string> out_contents;  // none: no out file
+    std::optional<std::string> sol_contents;  // none: no sol file
+    std::string expected_output;
+    int expected_status = 0;
+};
+
+void expect_runs(const std::vector<end_to_end_case>& cases)
+{
+    for (const end_to_end_case& expected : cases) {
+        SCOPED_TRACE(expected.name);
+        const scratch_folder folder;
+        if (expected.out_contents)
+            folder.write_file("out", *expected.out_contents);
+        if (expected.sol_contents)
+            folder.write_file("sol", *expected.sol_contents);
+        const checker_run run =
+            run_checker(NEARCMP_PATH, {"x", (folder.path() / "out").string(), (folder.path() / "sol").string()});
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(run.standard_output, expected.expected_output);
+        EXPECT_EQ(run.exit_status, expected.expected_status);
+        EXPECT_EQ(run.standard_error, "");
+    }
+}
+
+TEST(NearcmpEndToEnd, Tolerance)
+{
+    expect_runs({
+        {"within the tolerance", "1", "1.000001", accepted},
+        {"beyond the tolerance", "1", "1.000002", wrong_answer},
+        {"difference exactly the tolerance", "0.0000015", "0", accepted},
+        {"just past the tolerance", "0.0000016", "0", wrong_answer},
+        {"2.5 against 2.4999990", "2.5", "2.4999990", accepted},
+        {"absolute, not relative", "100", "100.000002", wrong_answer},
+        {"first pair past the tolerance ends the run", "1 2 x", "1 2.1 y", wrong_answer},
+    });
+}
+
+TEST(NearcmpEndToEnd, Forms)
+{
+    expect_runs({
+        {"integer against decimal", "3", "3.0", accepted},
+        {"integer against exponent", "3", "3e0", accepted},
+        {"minus zero against zero", "-0", "0", accepted},
+        {"hexadecimal against decimal", "0x1.8p1 -0X.8P0", "3 -0.5", accepted},
+        {"comma is no decimal point", "1,5", "1.5", wrong_answer},
+        {"beginning of a number against a number", "1e", "1x", wrong_answer},
+        {"beginnings of numbers on both sides", "5 1e+", "5 0x", accepted},
+        {"infinite is no spelling of infinity", "infinite", "x", accepted},
+        {"no nan(...) form", "nan(1)", "nan", wrong_answer},
+        {"layout and line endings", "1.5 2.5\n-3\n", "1.5\r\n2.5\r\n\t-3.0\r\n", accepted},
+        {"fewer values", "1.5", "1.5 2", wrong_answer},
+        {"more values", "1.5 2", "1.5", wrong_answer},
+        {"both stop at text", "1 2 x 5", "1 2 y 9", accepted},
+        {"text against the end", "1 x", "1", wrong_answer},
+        {"both empty", "", "", accepted},
+    });
+}
+
+TEST(NearcmpEndToEnd, NanAndInfinity)
+{
+    expect_runs({
+        {"nan against a number", "nan", "7", wrong_answer},
+        {"a number against nan", "7", "nan", wrong_answer},
+        {"nan against NAN", "nan", "NAN", accepted},
+        {"nan against minus nan", "nan", "-nan", accepted},
+        {"nan against inf", "nan", "inf", wrong_answer},
+        {"inf against infinity", "inf", "infinity", accepted},
+        {"inf against inf", "inf", "INF", accepted},
+        {"inf against -inf", "inf", "-inf", wrong_answer},
+        {"inf against 1e308", "inf", "1e308", wrong_answer},
+        {"overflow against inf", "1e309", "inf", accepted},
+    });
+}
+
+TEST(NearcmpEndToEnd, FilesThatDoNotOpen)
+{
+    expect_runs({
+        {"no out file", std::nullopt, "1", "0\nCannot open out file\n", 1},
+        {"no sol file", "1", std::nullopt, "0\nCannot open sol file\n", 1},
+    });
+}
+
+}  // namespace
