@@ -7,11 +7,12 @@
 namespace {
 
 // A byte after a number that may still extend the run the general scanner
-// takes: "1e" waits for exponent digits, "0x" for hex digits, "1.5." ends
-// but is left to the scanner with the rest.
+// takes: "1e" waits for exponent digits, "0x" for hex digits. Letters and
+// digits all go to the scanner; a point that fast_float leaves behind can
+// continue nothing.
 constexpr bool may_continue_number(unsigned char c)
 {
-    return is_digit(c) || c == '.' || static_cast<unsigned>((c | 0x20) - 'a') < 26;
+    return is_digit(c) || static_cast<unsigned>((c | 0x20) - 'a') < 26;
 }
 
 }  // namespace

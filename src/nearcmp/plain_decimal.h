@@ -6,7 +6,7 @@
 
 // At the cursor, which must not be on white space: when the buffer holds a
 // number of the form [-]digits[.digits][e[sign]digits] that a byte follows
-// which cannot continue any number (no letter, digit or point), consumes it,
+// which cannot continue any number (no letter or digit), consumes it,
 // stores its correctly rounded value and returns true. Otherwise consumes
 // nothing and returns false, and the general scanner decides.
 bool read_plain_decimal(stream_reader& in, double& value);
