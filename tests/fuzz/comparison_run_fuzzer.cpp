@@ -75,11 +75,13 @@ verdict reference_verdict(std::string_view out, std::string_view sol)
     }
 }
 
+// Runs the checker's comparison on the texts, each behind `padding` bytes of
+// white space, and holds its verdict to the references' on the bare texts.
 template <class Kind>
-void check_run(const std::string& out, const std::string& sol, const char* kind)
+void check_run(std::string_view out, std::string_view sol, std::size_t padding, const char* kind)
 {
-    const text_stream out_stream(out);
-    const text_stream sol_stream(sol);
+    const text_stream out_stream(padded(out, padding));
+    const text_stream sol_stream(padded(sol, padding));
     stream_reader out_reader(out_stream.get());
     stream_reader sol_reader(sol_stream.get());
     const verdict reached = compare_streams<Kind>(out_reader, sol_reader);
@@ -102,9 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::string_view texts(reinterpret_cast<const char*>(data) + 2, size - 2);
     const std::size_t cut = texts.find(static_cast<char>(data[1]));
-    const std::string out = laid_out_text(data[0], texts.substr(0, cut));
-    const std::string sol = cut == std::string_view::npos ? out : laid_out_text(data[0], texts.substr(cut + 1));
-    check_run<integer_kind>(out, sol, "exactcmp");
-    check_run<real_kind>(out, sol, "nearcmp");
+    const std::string_view out = texts.substr(0, cut);
+    const std::string_view sol = cut == std::string_view::npos ? out : texts.substr(cut + 1);
+    const std::size_t padding = padding_length(data[0]);
+    check_run<integer_kind>(out, sol, padding, "exactcmp");
+    check_run<real_kind>(out, sol, padding, "nearcmp");
     return 0;
 }

@@ -1,7 +1,8 @@
 // How a fuzz input becomes reader input. The first byte lays the text out: with
-// its high bit set, the text is preceded by white space that ends 0 to 127
-// bytes before the reader's first buffer fill does, so that tokens near the
-// start of the text straddle two fills. The rest is the text itself.
+// its high bit set, the reader gets the text behind white space that ends 0 to
+// 127 bytes before its first buffer fill does, so that tokens near the start
+// of the text straddle two fills. The rest is the text itself. The references
+// read the text alone: white space before a value changes no read.
 #pragma once
 
 #include <cstddef>
@@ -16,11 +17,14 @@
 // The reader's buffer size: the second fill begins at this offset.
 constexpr std::size_t reader_buffer_size = 64 * 1024;
 
-inline std::string laid_out_text(std::uint8_t layout, std::string_view text)
+inline std::size_t padding_length(std::uint8_t layout)
 {
-    if ((layout & 0x80) == 0)
-        return std::string(text);
-    return std::string(reader_buffer_size - (layout & 0x7F), ' ') + std::string(text);
+    return (layout & 0x80) == 0 ? 0 : reader_buffer_size - (layout & 0x7F);
+}
+
+inline std::string padded(std::string_view text, std::size_t padding)
+{
+    return std::string(padding, ' ') + std::string(text);
 }
 
 // How many bytes of `stream` the reader has consumed: what the stream has
@@ -33,6 +37,6 @@ inline std::size_t consumed_bytes(const stream_reader& reader, std::FILE* stream
 // Reports a disagreement and stops the run, so the fuzzer keeps the input.
 [[noreturn]] inline void disagreement(const char* what, std::string_view text, std::size_t offset)
 {
-    std::fprintf(stderr, "%s, reading from offset %zu of %zu bytes\n", what, offset, text.size());
+    std::fprintf(stderr, "%s, reading from offset %zu of the %zu-byte text\n", what, offset, text.size());
     std::abort();
 }

@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const std::string text = laid_out_text(data[0], {reinterpret_cast<const char*>(data) + 1, size - 1});
-    const text_stream stream(text);
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::size_t padding = padding_length(data[0]);
+    const text_stream stream(padded(text, padding));
     stream_reader reader(stream.get());
     std::size_t offset = 0;
     for (;;) {
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (value != expected.value)
             disagreement("different value", text, offset);
-        if (consumed_bytes(reader, stream.get()) != expected.end)
+        if (consumed_bytes(reader, stream.get()) != padding + expected.end)
             disagreement("different consumption", text, offset);
         offset = expected.end;
     }

@@ -18,12 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const std::string text = laid_out_text(data[0], {reinterpret_cast<const char*>(data) + 1, size - 1});
-    const text_stream stream(text);
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::size_t padding = padding_length(data[0]);
+    const text_stream stream(padded(text, padding));
     stream_reader reader(stream.get());
     std::size_t offset = 0;
     for (;;) {
-        const reference_reading expected = reference_read_real(std::string_view(text).substr(offset));
+        const reference_reading expected = reference_read_real(text.substr(offset));
         constexpr std::uint64_t untouched = 0x5EED'5EED'5EED'5EED;
         double value = std::bit_cast<double>(untouched);
         const int result = real_kind::read_value(reader, value);
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(expected.value))
             disagreement("different value bits", text, offset);
         offset += expected.consumed;
-        if (consumed_bytes(reader, stream.get()) != offset)
+        if (consumed_bytes(reader, stream.get()) != padding + offset)
             disagreement("different consumption", text, offset - expected.consumed);
     }
 }
