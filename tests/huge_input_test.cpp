@@ -1,0 +1,151 @@
+// Both checkers on inputs far larger than any buffer: a line of 1 GiB with no
+// line feed, single tokens of 300 MB of digits, and a file past 2 GiB. They
+// give the verdicts that the reading rules give, also when their address space
+// is capped at 64 MiB, so their memory cannot grow with the line, the token or
+// the file. The files are made in a scratch folder and removed afterwards.
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "run_checker.h"
+#include "scratch_folder.h"
+
+namespace {
+
+const std::string accepted = "10\nAccepted\n";
+const std::string wrong_answer = "0\nWrong answer\n";
+
+struct checker {
+    const char* name;
+    const char* path;
+};
+
+const checker exactcmp{"exactcmp", EXACTCMP_PATH};
+const checker nearcmp{"nearcmp", NEARCMP_PATH};
+
+// Writes `head`, `count` copies of `chunk` and then `tail` to a new file in
+// `folder`, and returns its path.
+std::string write_repeated(const scratch_folder& folder, const char* name, const std::string& head,
+                           const std::string& chunk, std::size_t count, const std::string& tail)
+{
+    const std::string path = (folder.path() / name).string();
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    if (!file)
+        throw std::system_error(errno, std::generic_category(), "cannot create " + path);
+    // Whole chunks, about a mebibyte at a time.
+    const std::size_t per_block = std::max<std::size_t>(1, (1 << 20) / chunk.size());
+    std::fwrite(head.data(), 1, head.size(), file.get());
+    std::string block;
+    for (std::size_t i = 0; i < per_block; ++i)
+        block += chunk;
+    for (std::size_t written = 0; written < count; written += per_block) {
+        const std::size_t chunks = std::min(per_block, count - written);
+        std::fwrite(block.data(), chunk.size(), chunks, file.get());
+    }
+    std::fwrite(tail.data(), 1, tail.size(), file.get());
+    if (std::fflush(file.get()) != 0 || std::ferror(file.get()))
+        throw std::system_error(errno, std::generic_category(), "cannot write " + path);
+    return path;
+}
+
+// Runs the checker with its address space capped at 64 MiB: the shell sets
+// the limit, then becomes the checker.
+checker_run run_with_capped_memory(const checker& tested, const std::string& out, const std::string& sol)
+{
+    return run_checker("/bin/sh", {"-c", "ulimit -v 65536 && exec \"$0\" \"$@\"", tested.path, "x", out, sol});
+}
+
+void expect_report(const checker_run& run, const std::string& expected)
+{
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.standard_output, expected);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.standard_error, "");
+}
+
+TEST(HugeInput, LineOfOneGibibyteWithoutALineFeed)
+{
+    const scratch_folder folder;
+    // Each 64 KiB piece: a hundred values, then spaces and tabs.
+    std::string piece;
+    for (int i = 0; i < 100; ++i)
+        piece += "123456789 ";
+    while (piece.size() < 64 * 1024)
+        piece += piece.size() % 2 == 0 ? ' ' : '\t';
+    constexpr std::size_t pieces = 16 * 1024;  // 1 GiB in all
+    const std::string line = write_repeated(folder, "line", "", piece, pieces, "7");
+    // The same values, one per line, and the same ones but the last.
+    const std::string lines = write_repeated(folder, "lines", "", "123456789\n", pieces * 100, "7\n");
+    const std::string other_last = write_repeated(folder, "other_last", "", "123456789\n", pieces * 100, "8\n");
+
+    for (const checker& tested : {exactcmp, nearcmp}) {
+        SCOPED_TRACE(tested.name);
+        expect_report(run_checker(tested.path, {"x", line, lines}), accepted);
+        expect_report(run_checker(tested.path, {"x", other_last, line}), wrong_answer);
+        expect_report(run_with_capped_memory(tested, line, lines), accepted);
+    }
+}
+
+TEST(HugeInput, TokenOf300MegabytesOfDigits)
+{
+    const scratch_folder folder;
+    constexpr std::size_t token_length = 300'000'000;
+    // Beyond any 64-bit integer and any double; a small integer behind leading
+    // zeros; a fraction of threes with no end in sight.
+    const std::string nines = write_repeated(folder, "nines", "", "9", token_length, "");
+    const std::string forty_two = write_repeated(folder, "forty_two", "", "0", token_length - 2, "42");
+    const std::string one_third = write_repeated(folder, "one_third", "0.", "3", token_length - 2, "");
+    const std::string sol_text[] = {"9223372036854775807", "inf", "42", "0.3333333", "0.33333"};
+    std::vector<std::string> sol;
+    for (const std::string& text : sol_text)
+        sol.push_back(folder.write_file(text, text).string());
+
+    const struct {
+        const std::string& out;
+        const std::string& sol;
+        const std::string& exactcmp_expected;
+        const std::string& nearcmp_expected;
+    } cases[] = {
+        // exactcmp saturates at the largest integer; nearcmp reads an infinity.
+        {nines, sol[0], accepted, wrong_answer},
+        {nines, sol[1], wrong_answer, accepted},
+        {forty_two, sol[2], accepted, accepted},
+        // exactcmp reads 0 on both sides, then stops at the point on both.
+        {one_third, sol[3], accepted, accepted},
+        {one_third, sol[4], accepted, wrong_answer},
+    };
+    // exactcmp gets the token as its out file, nearcmp as its sol file.
+    for (const auto& [out, sol_path, exactcmp_expected, nearcmp_expected] : cases) {
+        SCOPED_TRACE(out.substr(out.rfind('/') + 1) + " against " + sol_path.substr(sol_path.rfind('/') + 1));
+        expect_report(run_checker(exactcmp.path, {"x", out, sol_path}), exactcmp_expected);
+        expect_report(run_checker(nearcmp.path, {"x", sol_path, out}), nearcmp_expected);
+    }
+    SCOPED_TRACE("memory capped");
+    expect_report(run_with_capped_memory(exactcmp, nines, nines), accepted);
+    expect_report(run_with_capped_memory(nearcmp, sol[3], one_third), accepted);
+}
+
+// A file past 2 GiB opens and reads on every build, the 32-bit one included
+// (exactcmp's own tests hold the same for it). Past its first value it is a
+// hole, which reads as NUL bytes: text that is not a value, where reading stops.
+TEST(HugeInput, FilePastTwoGibibytes)
+{
+    const scratch_folder folder;
+    const std::string large = folder.write_file("large", "7.5 ").string();
+    if (truncate(large.c_str(), off_t{3} << 30) != 0)
+        throw std::system_error(errno, std::generic_category(), "truncate");
+    const std::string same = folder.write_file("same", "7.5 x").string();
+    const std::string other = folder.write_file("other", "7.6 x").string();
+    expect_report(run_checker(nearcmp.path, {"x", large, same}), accepted);
+    expect_report(run_checker(nearcmp.path, {"x", same, large}), accepted);
+    expect_report(run_checker(nearcmp.path, {"x", large, other}), wrong_answer);
+}
+
+}  // namespace
