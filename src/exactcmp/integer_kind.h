@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
+#include "buffered_integer.h"
 #include "common/stream_reader.h"
+#include "common/value_kind.h"
 
 struct integer_kind {
     using value_type = std::int64_t;
@@ -13,7 +15,16 @@ struct integer_kind {
     // byte that cannot continue the number. A lone sign, or a byte that can
     // start no number, gives not_a_value. A number beyond the 64-bit range
     // saturates at the nearest limit, whatever its length.
-    static int read_value(stream_reader& in, value_type& value);
+    // Defined here so that the comparison loop reads the values that lie in
+    // the buffer without a call.
+    static int read_value(stream_reader& in, value_type& value)
+    {
+        return read_buffered_integer(in, value) ? value_stored : read_through_refills(in, value);
+    }
 
     static bool values_match(value_type out, value_type sol) { return out == sol; }
+
+private:
+    // read_value for any input, one buffer at a time.
+    static int read_through_refills(stream_reader& in, value_type& value);
 };
