@@ -17,25 +17,25 @@ constexpr std::uint64_t append_digit(std::uint64_t magnitude, unsigned digit)
 // Below this, eight more digits cannot take the magnitude past the limit.
 constexpr std::uint64_t eight_digit_headroom = magnitude_limit / 100'000'000;
 
-// Consumes the run of digits at the cursor, across buffer refills: up to eight
-// at a time while no overflow is possible, then one at a time.
+// Consumes the run of digits at the cursor, across buffer refills, eight at a
+// time: added in one step while no overflow is possible, then one by one until
+// the magnitude is out of range, and after that only counted.
 std::uint64_t read_magnitude(stream_reader& in)
 {
     std::uint64_t magnitude = 0;
     for (;;) {
         const char* p = in.cursor();
-        while (magnitude < eight_digit_headroom) {
+        int count;
+        do {
             const std::uint64_t bytes = load_eight(p);
-            const int count = leading_digit_count(bytes);
-            magnitude = append_digits(magnitude, bytes, count);
+            count = leading_digit_count(bytes);
+            if (magnitude < eight_digit_headroom)
+                magnitude = append_digits(magnitude, bytes, count);
+            else if (magnitude != out_of_range)
+                for (int i = 0; i < count; ++i)
+                    magnitude = append_digit(magnitude, static_cast<unsigned>(p[i] - '0'));
             p += count;
-            if (count < 8)
-                break;
-        }
-        while (is_digit(static_cast<unsigned char>(*p))) {
-            magnitude = append_digit(magnitude, static_cast<unsigned>(*p - '0'));
-            ++p;
-        }
+        } while (count == 8);
         in.consume_to(p);
         if (p != in.limit() || !in.refill())
             return magnitude;
