@@ -1,7 +1,8 @@
 // Times each checker against its fscanf baseline on generated inputs, in one
-// run, and prints one table: run_benchmark WORK_DIR. Every input is generated
-// into WORK_DIR and copied once, so a checker reads two identical files at
-// different paths. The programs' paths are fixed when this is built.
+// run, and prints one Markdown table: run_benchmark WORK_DIR. Each input is
+// generated into WORK_DIR once and copied, so that a checker reads two
+// identical files at different paths. The programs' paths are fixed when this
+// is built.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,7 +20,8 @@ extern char** environ;
 
 namespace {
 
-constexpr int runs = 5;  // per program and input; the table shows the median
+// Runs per program and input; the table shows the median time.
+constexpr int runs = 5;
 
 struct program {
     const char* name;
@@ -32,7 +34,7 @@ constexpr program nearcmp{"nearcmp", NEARCMP_PATH};
 constexpr program real_baseline{"fscanf %lf", REAL_BASELINE_PATH};
 
 struct comparison {
-    const char* input;  // a workload of generate_input
+    const char* workload;  // as generate_input names it
     program checker;
     program baseline;
 };
@@ -46,7 +48,8 @@ constexpr comparison comparisons[] = {
     {"long_digit_string", nearcmp, real_baseline},
 };
 
-struct measurement {
+struct finished_run {
+    std::string output;
     double seconds;
     long peak_rss_kib;
 };
@@ -57,19 +60,21 @@ struct measurement {
     std::exit(1);
 }
 
-// Runs the program to its end and returns its output on stdout.
-std::string run(const char* path, std::vector<const char*> arguments, measurement& measured)
+// Runs the program to its end, which must be exit status 0, with its standard
+// output caught in a pipe (a verdict fits in the pipe's buffer).
+finished_run run_program(const char* path, std::vector<const char*> arguments)
 {
-    int output[2];
-    if (pipe(output) != 0)
-        fail("no pipe");
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0)
+        fail("cannot make a pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
+    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
     arguments.insert(arguments.begin(), path);
     arguments.push_back(nullptr);
 
+    finished_run run;
     const auto start = std::chrono::steady_clock::now();
     pid_t child;
     if (posix_spawn(&child, path, &actions, nullptr, const_cast<char**>(arguments.data()), environ) != 0)
@@ -77,19 +82,27 @@ std::string run(const char* path, std::vector<const char*> arguments, measuremen
     int status;
     rusage usage;
     wait4(child, &status, 0, &usage);
-    measured.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    measured.peak_rss_kib = usage.ru_maxrss;
-
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.peak_rss_kib = usage.ru_maxrss;
     posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    std::string text;
+
+    close(pipe_ends[1]);
     char chunk[256];
-    for (ssize_t got; (got = read(output[0], chunk, sizeof chunk)) > 0;)
-        text.append(chunk, static_cast<std::size_t>(got));
-    close(output[0]);
+    for (ssize_t got; (got = read(pipe_ends[0], chunk, sizeof chunk)) > 0;)
+        run.output.append(chunk, static_cast<std::size_t>(got));
+    close(pipe_ends[0]);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        fail(std::string(path) + " failed");
-    return text;
+        fail(std::string(path) + " did not exit with status 0");
+    return run;
+}
+
+// A run that does not accept the two copies would time something else.
+finished_run run_on_copies(const program& p, const std::string& out, const std::string& sol)
+{
+    finished_run run = run_program(p.path, {"unused", out.c_str(), sol.c_str()});
+    if (run.output != "10\nAccepted\n")
+        fail(std::string(p.name) + " did not accept two copies of " + out);
+    return run;
 }
 
 struct summary {
@@ -97,27 +110,20 @@ struct summary {
     long peak_rss_kib;  // the highest of all runs
 };
 
-void add_run(const program& checker, const std::string& out, const std::string& sol, std::vector<measurement>& runs_so_far)
+summary summarise(std::vector<finished_run> all)
 {
-    measurement measured;
-    if (run(checker.path, {"unused", out.c_str(), sol.c_str()}, measured) != "10\nAccepted\n")
-        fail(std::string(checker.name) + " did not accept two copies of " + out);
-    runs_so_far.push_back(measured);
-}
-
-summary summarise(std::vector<measurement> measured)
-{
-    std::sort(measured.begin(), measured.end(), [](auto& a, auto& b) { return a.seconds < b.seconds; });
+    std::sort(all.begin(), all.end(), [](const finished_run& a, const finished_run& b) { return a.seconds < b.seconds; });
     long peak = 0;
-    for (const measurement& m : measured)
-        peak = std::max(peak, m.peak_rss_kib);
-    return {measured[measured.size() / 2].seconds, peak};
+    for (const finished_run& run : all)
+        peak = std::max(peak, run.peak_rss_kib);
+    return {all[all.size() / 2].seconds, peak};
 }
 
-void print_row(const char* input, double megabytes, const program& p, const summary& s, const summary& baseline)
+void print_row(const char* workload, double megabytes, const program& p, const summary& s, const summary& baseline)
 {
-    std::printf("| %s | %.0f | %s | %.3f | %.0f | %.1f× | %.1f MiB |\n", input, megabytes, p.name, s.median_seconds,
-                megabytes / s.median_seconds, baseline.median_seconds / s.median_seconds, s.peak_rss_kib / 1024.0);
+    std::printf("| %s | %.0f | %s | %.3f | %.0f | %.1f× | %.1f MiB |\n", workload, megabytes, p.name,
+                s.median_seconds, megabytes / s.median_seconds, baseline.median_seconds / s.median_seconds,
+                s.peak_rss_kib / 1024.0);
 }
 
 }  // namespace
@@ -132,25 +138,24 @@ int main(int argc, char** argv)
     std::printf("| workload | input MB | program | median s | MB/s | vs baseline | peak RSS |\n");
     std::printf("|---|---:|---|---:|---:|---:|---:|\n");
     for (const comparison& c : comparisons) {
-        const std::string out = work_dir / (std::string(c.input) + ".out");
-        const std::string sol = work_dir / (std::string(c.input) + ".sol");
-        if (std::find(generated.begin(), generated.end(), c.input) == generated.end()) {
-            measurement ignored;
-            run(GENERATE_INPUT_PATH, {c.input, out.c_str()}, ignored);
+        const std::string out = work_dir / (std::string(c.workload) + ".out");
+        const std::string sol = work_dir / (std::string(c.workload) + ".sol");
+        if (std::find(generated.begin(), generated.end(), c.workload) == generated.end()) {
+            run_program(GENERATE_INPUT_PATH, {c.workload, out.c_str()});
             std::filesystem::copy_file(out, sol, std::filesystem::copy_options::overwrite_existing);
-            generated.push_back(c.input);
+            generated.push_back(c.workload);
         }
-        std::vector<measurement> checker_runs, baseline_runs;
+        std::vector<finished_run> checker_runs, baseline_runs;
         // Alternating spreads the machine's slow moments over both programs.
         for (int i = 0; i < runs; ++i) {
-            add_run(c.checker, out, sol, checker_runs);
-            add_run(c.baseline, out, sol, baseline_runs);
+            checker_runs.push_back(run_on_copies(c.checker, out, sol));
+            baseline_runs.push_back(run_on_copies(c.baseline, out, sol));
         }
-        const double megabytes = 2 * std::filesystem::file_size(out) / 1e6;
+        const double megabytes = 2 * static_cast<double>(std::filesystem::file_size(out)) / 1e6;
         const summary checker = summarise(checker_runs);
         const summary baseline = summarise(baseline_runs);
-        print_row(c.input, megabytes, c.checker, checker, baseline);
-        print_row(c.input, megabytes, c.baseline, baseline, baseline);
+        print_row(c.workload, megabytes, c.checker, checker, baseline);
+        print_row(c.workload, megabytes, c.baseline, baseline, baseline);
         std::fflush(stdout);
     }
 }
