@@ -4,6 +4,8 @@
 # allocate without bound or makes it disagree with its reference. That input is
 # left beside the corpus, named crash-*, timeout-*, oom-* or leak-*. No single
 # allocation may pass 64 MiB: nothing the checkers or references do needs one.
+# An input runs in milliseconds; the 30-second limit for one is that loose
+# because a busy machine has been seen to stall every process for 25 seconds.
 # Usage: run_fuzzer.sh FUZZER SEEDS CORPUS SECONDS
 # CHECKERS_FUZZ_SECONDS, when set, overrides SECONDS.
 set -euo pipefail
@@ -12,5 +14,5 @@ seconds=${CHECKERS_FUZZ_SECONDS:-$4}
 
 # New inputs go to the first folder only, so the seeds in the source tree stay as they are.
 mkdir -p "$corpus"
-exec "$fuzzer" -max_total_time="$seconds" -timeout=10 -malloc_limit_mb=64 -print_final_stats=1 \
+exec "$fuzzer" -max_total_time="$seconds" -timeout=30 -malloc_limit_mb=64 -print_final_stats=1 \
     -artifact_prefix="$corpus-" "$corpus" "$seeds"
