@@ -1,43 +1,16 @@
 // nearcmp as a judge sees it: out and sol contents in, exact standard output
 // bytes and exit status out, and never a byte on standard error.
 #include <optional>
-#include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "run_checker.h"
-#include "scratch_folder.h"
+#include "end_to_end_cases.h"
 
 namespace {
 
-const std::string accepted = "10\nAccepted\n";
-const std::string wrong_answer = "0\nWrong answer\n";
-
-struct end_to_end_case {
-    const char* name;
-    std::optional<std::string> out_contents;  // none: no out file
-    std::optional<std::string> sol_contents;  // none: no sol file
-    std::string expected_output;
-    int expected_status = 0;
-};
-
 void expect_runs(const std::vector<end_to_end_case>& cases)
 {
-    for (const end_to_end_case& expected : cases) {
-        SCOPED_TRACE(expected.name);
-        const scratch_folder folder;
-        if (expected.out_contents)
-            folder.write_file("out", *expected.out_contents);
-        if (expected.sol_contents)
-            folder.write_file("sol", *expected.sol_contents);
-        const checker_run run =
-            run_checker(NEARCMP_PATH, {"x", (folder.path() / "out").string(), (folder.path() / "sol").string()});
-        EXPECT_TRUE(run.exited);
-        EXPECT_EQ(run.standard_output, expected.expected_output);
-        EXPECT_EQ(run.exit_status, expected.expected_status);
-        EXPECT_EQ(run.standard_error, "");
-    }
+    ::expect_runs(NEARCMP_PATH, cases);
 }
 
 TEST(NearcmpEndToEnd, Tolerance)
@@ -93,8 +66,8 @@ TEST(NearcmpEndToEnd, NanAndInfinity)
 TEST(NearcmpEndToEnd, FilesThatDoNotOpen)
 {
     expect_runs({
-        {"no out file", std::nullopt, "1", "0\nCannot open out file\n", 1},
-        {"no sol file", "1", std::nullopt, "0\nCannot open sol file\n", 1},
+        {"no out file", std::nullopt, "1", out_unopened, 1},
+        {"no sol file", "1", std::nullopt, sol_unopened, 1},
     });
 }
 
