@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "run_checker.h"
 #include "scratch_folder.h"
+
+void expect_report(const checker_run& run, const std::string& expected_output, int expected_status)
+{
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.standard_output, expected_output);
+    EXPECT_EQ(run.exit_status, expected_status);
+    EXPECT_EQ(run.standard_error, "");
+}
 
 void expect_runs(const std::string& checker, const std::vector<end_to_end_case>& cases)
 {
@@ -26,10 +33,6 @@ void expect_runs(const std::string& checker, const std::vector<end_to_end_case>&
         for (const std::string& argument : expected.arguments)
             arguments.push_back(paths.contains(argument) ? paths.at(argument) : argument);
 
-        const checker_run run = run_checker(checker, arguments);
-        EXPECT_TRUE(run.exited);
-        EXPECT_EQ(run.standard_output, expected.expected_output);
-        EXPECT_EQ(run.exit_status, expected.expected_status);
-        EXPECT_EQ(run.standard_error, "");
+        expect_report(run_checker(checker, arguments), expected.expected_output, expected.expected_status);
     }
 }

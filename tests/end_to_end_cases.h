@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "run_checker.h"
+
 inline const std::string accepted = "10\nAccepted\n";
 inline const std::string wrong_answer = "0\nWrong answer\n";
 inline const std::string out_unopened = "0\nCannot open out file\n";
@@ -22,6 +24,10 @@ struct end_to_end_case {
     // case's own folder; "{missing}" never exists, "{folder}" is the folder.
     std::vector<std::string> arguments = {"x", "{out}", "{sol}"};
 };
+
+// Checks one run: it ended normally, with exactly this standard output and
+// exit status, and with nothing on standard error.
+void expect_report(const checker_run& run, const std::string& expected_output, int expected_status = 0);
 
 // Runs `checker` once for each case and checks what it reported.
 void expect_runs(const std::string& checker, const std::vector<end_to_end_case>& cases);

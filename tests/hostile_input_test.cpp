@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "marked_input.h"
+#include "end_to_end_cases.h"
 #include "run_checker.h"
 #include "scratch_folder.h"
 
@@ -25,23 +26,12 @@ using namespace std::string_literals;
 
 namespace {
 
-const std::string accepted = "10\nAccepted\n";
-const std::string wrong_answer = "0\nWrong answer\n";
-
 struct checker {
     const char* name;
     const char* path;
 };
 
 const checker checkers[] = {{"exactcmp", EXACTCMP_PATH}, {"nearcmp", NEARCMP_PATH}};
-
-void expect_report(const checker_run& run, const std::string& expected_output, int expected_status)
-{
-    EXPECT_TRUE(run.exited);
-    EXPECT_EQ(run.standard_output, expected_output);
-    EXPECT_EQ(run.exit_status, expected_status);
-    EXPECT_EQ(run.standard_error, "");
-}
 
 // A directory opens and reads as an empty file, and so does /dev/null.
 TEST(HostileInput, PathsThatAreNotPlainFilesReadAsEmpty)

@@ -14,13 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include "end_to_end_cases.h"
 #include "run_checker.h"
 #include "scratch_folder.h"
 
 namespace {
-
-const std::string accepted = "10\nAccepted\n";
-const std::string wrong_answer = "0\nWrong answer\n";
 
 struct checker {
     const char* name;
@@ -60,14 +58,6 @@ std::string write_repeated(const scratch_folder& folder, const char* name, const
 checker_run run_with_capped_memory(const checker& tested, const std::string& out, const std::string& sol)
 {
     return run_checker("/bin/sh", {"-c", "ulimit -v 65536 && exec \"$0\" \"$@\"", tested.path, "x", out, sol});
-}
-
-void expect_report(const checker_run& run, const std::string& expected)
-{
-    EXPECT_TRUE(run.exited);
-    EXPECT_EQ(run.standard_output, expected);
-    EXPECT_EQ(run.exit_status, 0);
-    EXPECT_EQ(run.standard_error, "");
 }
 
 TEST(HugeInput, LineOfOneGibibyteWithoutALineFeed)
