@@ -45,7 +45,7 @@ bool compare_readers(const std::string& text, comparison_count& count)
     stream_reader reader(stream.get());
     std::size_t offset = 0;
     for (;;) {
-        const reference_reading expected = reference_read_real(std::string_view(text).substr(offset));
+        const reference_read<double> expected = read_real_reference(std::string_view(text).substr(offset));
         double value = 0.0;
         const int result = real_kind::read_value(reader, value);
         const auto buffered = static_cast<std::size_t>(reader.limit() - reader.cursor());

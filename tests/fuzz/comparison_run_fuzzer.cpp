@@ -15,43 +15,11 @@
 #include "common/stream_reader.h"
 #include "common/value_kind.h"
 #include "common/verdict.h"
-#include "exactcmp/integer_kind.h"
 #include "fuzz_layout.h"
+#include "kind_references.h"
 #include "memory_streams.h"
-#include "nearcmp/real_kind.h"
-#include "reference/integer_reference.h"
-#include "reference/real_reference.h"
 
 namespace {
-
-struct reference_result {
-    int result;
-    std::size_t end;
-};
-
-// What the reference readers give, in one shape for both kinds.
-template <class Kind>
-struct reference_reads;
-
-template <>
-struct reference_reads<integer_kind> {
-    static reference_result read(std::string_view text, std::size_t offset, std::int64_t& value)
-    {
-        const integer_reference_read reading = read_integer_reference(text, offset);
-        value = reading.value;
-        return {reading.result, reading.end};
-    }
-};
-
-template <>
-struct reference_reads<real_kind> {
-    static reference_result read(std::string_view text, std::size_t offset, double& value)
-    {
-        const reference_reading reading = reference_read_real(text.substr(offset));
-        value = reading.value;
-        return {reading.result, offset + reading.consumed};
-    }
-};
 
 // The pairing rules, over the reference readers.
 template <class Kind>
@@ -60,18 +28,16 @@ verdict reference_verdict(std::string_view out, std::string_view sol)
     std::size_t out_offset = 0;
     std::size_t sol_offset = 0;
     for (;;) {
-        typename Kind::value_type out_value{};
-        typename Kind::value_type sol_value{};
-        const reference_result out_read = reference_reads<Kind>::read(out, out_offset, out_value);
-        const reference_result sol_read = reference_reads<Kind>::read(sol, sol_offset, sol_value);
+        const auto out_read = read_reference(Kind{}, out.substr(out_offset));
+        const auto sol_read = read_reference(Kind{}, sol.substr(sol_offset));
         if (out_read.result != sol_read.result)
             return verdict::wrong_answer;
         if (out_read.result != value_stored)
             return verdict::accepted;
-        if (!Kind::values_match(out_value, sol_value))
+        if (!Kind::values_match(out_read.value, sol_read.value))
             return verdict::wrong_answer;
-        out_offset = out_read.end;
-        sol_offset = sol_read.end;
+        out_offset += out_read.consumed;
+        sol_offset += sol_read.consumed;
     }
 }
 

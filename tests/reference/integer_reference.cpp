@@ -25,9 +25,9 @@ bool is_c_white_space(char c)
 
 }  // namespace
 
-integer_reference_read read_integer_reference(std::string_view text, std::size_t start)
+reference_read<std::int64_t> read_integer_reference(std::string_view text)
 {
-    std::size_t at = start;
+    std::size_t at = 0;
     while (at < text.size() && is_c_white_space(text[at]))
         ++at;
     if (at == text.size())

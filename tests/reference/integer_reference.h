@@ -3,17 +3,12 @@
 // then converts that string with the standard library.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-struct integer_reference_read {
-    int result;             // value_stored, not_a_value or input_ended
-    std::int64_t value;     // set only when result is value_stored
-    std::size_t end;        // offset just past what the read consumed
-};
+#include "reference_read.h"
 
-// Reads one value from `text` at offset `start`: white space (the six C
+// Reads one value from the front of `text`: white space (the six C
 // characters), an optional sign, a run of decimal digits. Beyond the 64-bit
 // range the value saturates at the nearest limit.
-integer_reference_read read_integer_reference(std::string_view text, std::size_t start);
+reference_read<std::int64_t> read_integer_reference(std::string_view text);

@@ -163,9 +163,9 @@ bool is_c_white_space(char c)
 
 }  // namespace
 
-reference_reading reference_read_real(std::string_view text)
+reference_read<double> read_real_reference(std::string_view text)
 {
-    reference_reading reading;
+    reference_read<double> reading;
     std::size_t position = 0;
     while (position < text.size() && is_c_white_space(text[position]))
         ++position;
