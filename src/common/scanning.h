@@ -16,6 +16,18 @@ constexpr bool is_digit(int c)
     return static_cast<unsigned>(c - '0') < 10;
 }
 
+// Letters compare in either case: OR-ing 0x20 maps 'E' to 'e' and can map
+// no other byte onto a lower-case letter.
+constexpr int lower_case(int c)
+{
+    return c | 0x20;
+}
+
+constexpr bool is_letter(int c)
+{
+    return static_cast<unsigned>(lower_case(c) - 'a') < 26;
+}
+
 // Consumes white space; false when the input ends before anything else.
 inline bool skip_white_space(stream_reader& in)
 {

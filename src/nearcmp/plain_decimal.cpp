@@ -12,7 +12,7 @@ namespace {
 // continue nothing.
 constexpr bool may_continue_number(unsigned char c)
 {
-    return is_digit(c) || static_cast<unsigned>((c | 0x20) - 'a') < 26;
+    return is_digit(c) || is_letter(c);
 }
 
 }  // namespace

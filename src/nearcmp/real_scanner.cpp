@@ -7,13 +7,6 @@
 
 namespace {
 
-// Letters compare in either case: OR-ing 0x20 maps 'E' to 'e' and can map
-// no other byte onto a lower-case letter.
-constexpr int lower_case(int c)
-{
-    return c | 0x20;
-}
-
 constexpr bool is_hex_digit(int c)
 {
     return is_digit(c) || static_cast<unsigned>(lower_case(c) - 'a') < 6;
