@@ -1,8 +1,7 @@
 // Times each checker against its fscanf baseline on generated inputs, in one
-// run, and prints one Markdown table: run_benchmark WORK_DIR. Each input is
-// generated into WORK_DIR once and copied, so that a checker reads two
-// identical files at different paths. The programs' paths are fixed when this
-// is built.
+// run, and prints one Markdown table: run_benchmark WORK_DIR. Each workload's
+// out file and sol file are generated into WORK_DIR once, at two paths, and
+// every run must accept them. The programs' paths are fixed when this is built.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -96,12 +95,12 @@ finished_run run_program(const char* path, std::vector<const char*> arguments)
     return run;
 }
 
-// A run that does not accept the two copies would time something else.
-finished_run run_on_copies(const program& p, const std::string& out, const std::string& sol)
+// A run that does not accept the two files would time something else.
+finished_run run_accepting(const program& p, const std::string& out, const std::string& sol)
 {
     finished_run run = run_program(p.path, {"unused", out.c_str(), sol.c_str()});
     if (run.output != "10\nAccepted\n")
-        fail(std::string(p.name) + " did not accept two copies of " + out);
+        fail(std::string(p.name) + " did not accept " + out + " against " + sol);
     return run;
 }
 
@@ -141,17 +140,16 @@ int main(int argc, char** argv)
         const std::string out = work_dir / (std::string(c.workload) + ".out");
         const std::string sol = work_dir / (std::string(c.workload) + ".sol");
         if (std::find(generated.begin(), generated.end(), c.workload) == generated.end()) {
-            run_program(GENERATE_INPUT_PATH, {c.workload, out.c_str()});
-            std::filesystem::copy_file(out, sol, std::filesystem::copy_options::overwrite_existing);
+            run_program(GENERATE_INPUT_PATH, {c.workload, out.c_str(), sol.c_str()});
             generated.push_back(c.workload);
         }
         std::vector<finished_run> checker_runs, baseline_runs;
         // Alternating spreads the machine's slow moments over both programs.
         for (int i = 0; i < runs; ++i) {
-            checker_runs.push_back(run_on_copies(c.checker, out, sol));
-            baseline_runs.push_back(run_on_copies(c.baseline, out, sol));
+            checker_runs.push_back(run_accepting(c.checker, out, sol));
+            baseline_runs.push_back(run_accepting(c.baseline, out, sol));
         }
-        const double megabytes = 2 * static_cast<double>(std::filesystem::file_size(out)) / 1e6;
+        const double megabytes = static_cast<double>(std::filesystem::file_size(out) + std::filesystem::file_size(sol)) / 1e6;
         const summary checker = summarise(checker_runs);
         const summary baseline = summarise(baseline_runs);
         print_row(c.workload, megabytes, c.checker, checker, baseline);
