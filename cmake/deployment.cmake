@@ -1,49 +1,80 @@
-# What a judge's machine gets: the checkers, their manual pages, the README and
-# the licence, installed by `cmake --install` and, from static builds, packaged
-# by CPack.
+# What a judge's machine gets: the shipped programs, their manual pages, the
+# README, the copyright file and the changelog, installed by `cmake --install`
+# and, from static builds, packaged (cmake/packaging.cmake).
 include(GNUInstallDirs)
 
+# Every program installed and packaged; each has its manual page in
+# src/NAME/NAME.1.
+set(shipped_programs exactcmp nearcmp)
+# The shipped programs that a judge runs as answer checkers, with the
+# checker's three arguments and two-line report.
 set(checker_programs exactcmp nearcmp)
 
 if(CHECKERS_STATIC)
     # Judges run checkers in chroots and sandboxes that hold no shared
     # libraries, not even the dynamic loader.
-    foreach(program IN LISTS checker_programs)
+    foreach(program IN LISTS shipped_programs)
         target_link_options(${program} PRIVATE -static)
     endforeach()
 endif()
 
-install(TARGETS ${checker_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-foreach(program IN LISTS checker_programs)
-    install(FILES ${PROJECT_SOURCE_DIR}/src/${program}/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_SOURCE_DIR}/LICENSE)
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^${PROJECT_NAME} \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "packaging/changelog must begin with an entry for version ${PROJECT_VERSION}")
+endif()
+
+# Debian wants manual pages and the changelog compressed with gzip -9n: the
+# strongest compression, and neither a file name nor a time in the header.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(compressed_dir ${PROJECT_BINARY_DIR}/compressed)
+file(MAKE_DIRECTORY ${compressed_dir})
+set(compressed_files)
+set(documents_to_compress ${PROJECT_SOURCE_DIR}/packaging/changelog)
+foreach(program IN LISTS shipped_programs)
+    list(APPEND documents_to_compress ${PROJECT_SOURCE_DIR}/src/${program}/${program}.1)
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+foreach(source IN LISTS documents_to_compress)
+    cmake_path(GET source FILENAME name)
+    add_custom_command(OUTPUT ${compressed_dir}/${name}.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${compressed_dir}/${name}
+        COMMAND ${GZIP_PROGRAM} -9nf ${compressed_dir}/${name}
+        DEPENDS ${source}
+        VERBATIM)
+    list(APPEND compressed_files ${compressed_dir}/${name}.gz)
+endforeach()
+add_custom_target(compressed_documents ALL DEPENDS ${compressed_files})
 
-# Only static builds are packaged: their binaries need nothing from the machine
-# they land on, so the packages declare no dependencies and fit any x86 Linux.
-if(NOT CHECKERS_STATIC)
-    return()
+# The copyright file in Debian's machine-readable form, made from LICENSE: its
+# copyright line, then its licence text, each line indented and each blank
+# line a lone full stop.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence_text)
+if(NOT licence_text MATCHES "^MIT License\n\nCopyright \\(c\\) ([^\n]+)\n\n(.*[^\n])\n*$")
+    message(FATAL_ERROR "LICENSE is not the MIT licence with one copyright line")
 endif()
+set(copyright_holders ${CMAKE_MATCH_1})
+string(REPLACE "\n" "\n " licence_text " ${CMAKE_MATCH_2}")
+string(REPLACE "\n \n" "\n .\n" licence_text "${licence_text}")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${PROJECT_BINARY_DIR}/copyright @ONLY)
 
-if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-    set(package_architecture i386)
-else()
-    set(package_architecture amd64)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+install(TARGETS ${shipped_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(CHECKERS_STATIC)
+    # As Debian's packaging does, the installed binaries lose their symbols and
+    # the compilers' version notes.
+    foreach(program IN LISTS shipped_programs)
+        install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --strip-all --remove-section=.comment
+            \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program} COMMAND_ERROR_IS_FATAL ANY)")
+    endforeach()
 endif()
+foreach(program IN LISTS shipped_programs)
+    install(FILES ${compressed_dir}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/copyright ${compressed_dir}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-set(CPACK_GENERATOR DEB TGZ)
-set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
-set(CPACK_PACKAGE_DESCRIPTION
-    "exactcmp compares signed 64-bit integers exactly; nearcmp compares real numbers within an absolute tolerance of 1.5e-6. A judge runs either with the contestant's output and the expected output and reads a two-line verdict. The binaries are statically linked and run in an empty chroot.")
-set(CPACK_PACKAGE_CONTACT "checkers maintainers <maintainers@users.noreply.c-seed-1da76f19.example>")
-set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${package_architecture})
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_STRIP_FILES ON)
-
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${package_architecture})
-set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-
-include(CPack)
+if(CHECKERS_STATIC)
+    include(${CMAKE_CURRENT_LIST_DIR}/packaging.cmake)
+endif()

@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
-# man_page_test.sh PAGE: the page renders without a single warning and names
-# every report a checker can give.
+# man_page_test.sh PAGE.gz program|checker: the page as installed, compressed,
+# renders without a single warning and has the sections every page has; a
+# checker's page also tells how values are read and names every report.
 set -euo pipefail
-page=$1
+page=$1 kind=$2
 
+source=$(mktemp)
 rendered=$(mktemp)
 warnings=$(mktemp)
-trap 'rm -f "$rendered" "$warnings"' EXIT
+trap 'rm -f "$source" "$rendered" "$warnings"' EXIT
+gzip --decompress --stdout "$page" >"$source"
 # Plain text, without the overstrikes that mark bold and underlined words.
-groff -man -Tutf8 -ww -P-cbou "$page" >"$rendered" 2>"$warnings"
+groff -man -Tutf8 -ww -P-cbou "$source" >"$rendered" 2>"$warnings"
 if [ -s "$warnings" ]; then
     cat "$warnings"
     exit 1
 fi
-for heading in NAME SYNOPSIS DESCRIPTION OUTPUT 'EXIT STATUS' 'READING RULES' EXAMPLES; do
+headings=(NAME SYNOPSIS DESCRIPTION 'EXIT STATUS' EXAMPLES)
+[ "$kind" = checker ] && headings+=(OUTPUT 'READING RULES')
+for heading in "${headings[@]}"; do
     grep -qxF "$heading" "$rendered" || { echo "FAIL: $page has no section $heading"; exit 1; }
 done
+[ "$kind" = checker ] || exit 0
 # Filled text may break a message across lines, so the source is searched.
 for message in Accepted 'Wrong answer' 'Cannot open out file' 'Cannot open sol file'; do
-    grep -qF "$message" "$page" || { echo "FAIL: $page does not name the report '$message'"; exit 1; }
+    grep -qF "$message" "$source" || { echo "FAIL: $page does not name the report '$message'"; exit 1; }
 done

@@ -1,0 +1,29 @@
+# The .deb and the .tar.gz that CPack makes from a static build. Their binaries
+# need nothing from the machine they land on, so the packages declare no
+# dependencies and fit any x86 Linux.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(package_architecture i386)
+else()
+    set(package_architecture amd64)
+endif()
+
+set(CHECKERS_PACKAGE_MAINTAINER "checkers maintainers <maintainers@users.noreply.c-seed-1da76f19.example>"
+    CACHE STRING "The .deb's Maintainer field: the name and e-mail address of whoever answers for the package")
+
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/description)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${PROJECT_NAME})
+
+set(CPACK_GENERATOR DEB TGZ)
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
+file(READ ${PROJECT_SOURCE_DIR}/packaging/description CPACK_PACKAGE_DESCRIPTION)
+set(CPACK_PACKAGE_CONTACT ${CHECKERS_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${package_architecture})
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${package_architecture})
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+
+include(CPack)
