@@ -16,6 +16,11 @@ if(CHECKERS_STATIC)
     foreach(program IN LISTS shipped_programs)
         target_link_options(${program} PRIVATE -static)
     endforeach()
+    # No source or build path in a binary, so that two builds of one commit
+    # in two directories give the same bytes.
+    target_compile_options(checker_flags INTERFACE
+        -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+        -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
 endif()
 
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS

@@ -1,6 +1,7 @@
 # The .deb and the .tar.gz that CPack makes from a static build. Their binaries
 # need nothing from the machine they land on, so the packages declare no
-# dependencies and fit any x86 Linux.
+# dependencies and fit any x86 Linux. Two builds of one commit give the same
+# bytes, and SHA256SUMS beside the packages lists their checksums.
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(package_architecture i386)
 else()
@@ -25,5 +26,11 @@ set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${package_archite
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${package_architecture})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+
+set(CPACK_CHECKERS_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_timestamps.cmake)
+set(CPACK_POST_BUILD_SCRIPTS
+    ${CMAKE_CURRENT_LIST_DIR}/tarball_in_name_order.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/package_checksums.cmake)
 
 include(CPack)
