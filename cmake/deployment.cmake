@@ -23,6 +23,7 @@ if(CHECKERS_STATIC)
         -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
 endif()
 
+# The changelog's newest entry is for this version.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_SOURCE_DIR}/LICENSE)
 file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog_head LIMIT_COUNT 1)
@@ -63,19 +64,15 @@ string(REPLACE "\n" "\n " licence_text " ${CMAKE_MATCH_2}")
 string(REPLACE "\n \n" "\n .\n" licence_text "${licence_text}")
 configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${PROJECT_BINARY_DIR}/copyright @ONLY)
 
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS ${shipped_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(CHECKERS_STATIC)
-    # As Debian's packaging does, the installed binaries lose their symbols and
-    # the compilers' version notes.
-    foreach(program IN LISTS shipped_programs)
-        install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --strip-all --remove-section=.comment
-            \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program} COMMAND_ERROR_IS_FATAL ANY)")
-    endforeach()
-endif()
 foreach(program IN LISTS shipped_programs)
     install(FILES ${compressed_dir}/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    if(CHECKERS_STATIC)
+        # As Debian's packaging does, the installed binary loses its symbols
+        # and the compilers' version notes.
+        install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --strip-all --remove-section=.comment
+            \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program} COMMAND_ERROR_IS_FATAL ANY)")
+    endif()
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/copyright ${compressed_dir}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -1,7 +1,9 @@
 # The .deb and the .tar.gz that CPack makes from a static build. Their binaries
 # need nothing from the machine they land on, so the packages declare no
-# dependencies and fit any x86 Linux. Two builds of one commit give the same
-# bytes, and SHA256SUMS beside the packages lists their checksums.
+# dependencies and fit any x86 Linux. CPack stages the files and writes the
+# control files; the scripts it runs after each package make the packages
+# anew, so that two builds of one commit give the same bytes, and list their
+# checksums in SHA256SUMS beside them.
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(package_architecture i386)
 else()
@@ -30,7 +32,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_CHECKERS_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_timestamps.cmake)
 set(CPACK_POST_BUILD_SCRIPTS
-    ${CMAKE_CURRENT_LIST_DIR}/tarball_in_name_order.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/reproducible_deb.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/reproducible_tarball.cmake
     ${CMAKE_CURRENT_LIST_DIR}/package_checksums.cmake)
 
 include(CPack)
