@@ -4,17 +4,19 @@
 include(GNUInstallDirs)
 
 set(checker_programs exactcmp nearcmp)
+# explaincmp ships beside the checkers, for the people who run the judge.
+set(shipped_programs ${checker_programs} explaincmp)
 
 if(CHECKERS_STATIC)
     # Judges run checkers in chroots and sandboxes that hold no shared
     # libraries, not even the dynamic loader.
-    foreach(program IN LISTS checker_programs)
+    foreach(program IN LISTS shipped_programs)
         target_link_options(${program} PRIVATE -static)
     endforeach()
 endif()
 
-install(TARGETS ${checker_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-foreach(program IN LISTS checker_programs)
+install(TARGETS ${shipped_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+foreach(program IN LISTS shipped_programs)
     install(FILES ${PROJECT_SOURCE_DIR}/src/${program}/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
