@@ -2,13 +2,35 @@
 
 #include <algorithm>
 #include <cstring>
+#include <emmintrin.h>
 
 #include "common/scanning.h"
 #include "explanation.h"
 
 namespace {
 
-constexpr std::size_t capacity = 256 * 1024;
+// Small enough that the buffer stays in cache while it is counted.
+constexpr std::size_t capacity = 64 * 1024;
+
+// Line feeds sixteen bytes at a time: each byte lane keeps its own tally,
+// which is summed before it can pass 255.
+std::size_t count_line_feeds(const char* bytes, std::size_t count)
+{
+    const __m128i line_feed = _mm_set1_epi8('\n');
+    std::size_t total = 0;
+    while (count >= 16) {
+        const std::size_t blocks = std::min<std::size_t>(count / 16, 255);
+        __m128i tally = _mm_setzero_si128();
+        for (std::size_t i = 0; i < blocks; ++i, bytes += 16)
+            tally = _mm_sub_epi8(tally, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), line_feed));
+        const __m128i sums = _mm_sad_epu8(tally, _mm_setzero_si128());
+        total += static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+        count -= blocks * 16;
+    }
+    for (; count != 0; --count)
+        total += *bytes++ == '\n';
+    return total;
+}
 
 }  // namespace
 
@@ -35,7 +57,7 @@ text_position file_rereader::move_to_token(std::uint64_t offset, std::uint64_t l
     while (position() < offset && available()) {
         const char* const begin = buffer_.get() + index_;
         const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(filled_ - index_, offset - position()));
-        const std::size_t feeds = static_cast<std::size_t>(std::count(begin, begin + count, '\n'));
+        const std::size_t feeds = count_line_feeds(begin, count);
         if (feeds != 0) {
             line_feeds_ += feeds;
             const void* const latest = memrchr(begin, '\n', count);
