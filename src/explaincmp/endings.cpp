@@ -11,7 +11,9 @@ constexpr int trouble_status = 2;
 // on the answer.
 constexpr int verdict_statuses[] = {0, 1, trouble_status, trouble_status};
 
-constexpr char usage[] = "usage: explaincmp exact|near OUT_FILE SOL_FILE [--json]";
+constexpr char usage[] = "usage: explaincmp exact|near OUT_FILE SOL_FILE [--json]\n";
+constexpr char unopened[] = "explaincmp: %s: %s\n";
+constexpr char not_rereadable[] = "explaincmp: %s: cannot be read twice: %s\n";
 
 }  // namespace
 
@@ -22,12 +24,18 @@ int exit_status(verdict reached)
 
 int report_usage_error()
 {
-    std::fprintf(stderr, "%s\n", usage);
+    std::fputs(usage, stderr);
     return trouble_status;
 }
 
-int report_file_trouble(const char* path, int error)
+int report_unopened(const char* name, int error)
 {
-    std::fprintf(stderr, "explaincmp: %s: %s\n", path, std::strerror(error));
+    std::fprintf(stderr, unopened, name, std::strerror(error));
+    return trouble_status;
+}
+
+int report_not_rereadable(const char* name, int error)
+{
+    std::fprintf(stderr, not_rereadable, name, std::strerror(error));
     return trouble_status;
 }

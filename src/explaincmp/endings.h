@@ -8,5 +8,7 @@
 int exit_status(verdict reached);
 
 // Each writes its message to standard error and returns the trouble status.
+// `name` is a file's path as explaincmp shows it; `error` an errno value.
 int report_usage_error();
-int report_file_trouble(const char* path, int error);
+int report_unopened(const char* name, int error);
+int report_not_rereadable(const char* name, int error);

@@ -26,20 +26,18 @@ constexpr kind_choice kinds[] = {
 };
 
 struct opened_file {
-    std::FILE* file;
-    int error;
+    std::FILE* file;  // null when it did not open
+    int error;        // why it did not open, or why it cannot be read twice
 };
 
-// Opens as the checkers do, and makes sure the file can be read a second
+// Opens as the checkers do, and tells whether the file can be read a second
 // time: a pipe cannot.
 opened_file open_for_two_passes(const char* path)
 {
     std::FILE* const file = std::fopen(path, "r");
     if (file == nullptr)
         return {nullptr, errno};
-    if (fseeko(file, 0, SEEK_SET) != 0)
-        return {nullptr, errno};
-    return {file, 0};
+    return {file, fseeko(file, 0, SEEK_SET) == 0 ? 0 : errno};
 }
 
 void write_report(const explanation& told, const compared_files& files, bool json)
@@ -72,11 +70,15 @@ int main(int argc, char** argv)
         told.reached = out.file == nullptr ? verdict::out_file_unopened : verdict::sol_file_unopened;
         write_report(told, files, json);
         if (out.file == nullptr)
-            report_file_trouble(argv[2], out.error);
+            report_unopened(files.out_name.c_str(), out.error);
         if (sol.file == nullptr)
-            report_file_trouble(argv[3], sol.error);
+            report_unopened(files.sol_name.c_str(), sol.error);
         return exit_status(told.reached);
     }
+    if (out.error != 0)
+        return report_not_rereadable(files.out_name.c_str(), out.error);
+    if (sol.error != 0)
+        return report_not_rereadable(files.sol_name.c_str(), sol.error);
     const explanation told = kind->explain(files, kind->checker);
     write_report(told, files, json);
     return exit_status(told.reached);
