@@ -27,10 +27,13 @@ const char* what_it_has(read_outcome read)
 
 void note_beginning(explanation& told, const read_explanation& read, const char* file)
 {
-    if (read.read == read_outcome::text && read.consumed != 0)
-        told.notes.push_back(std::string("the ") + file + " file's read took \"" +
-                             escaped_bytes(read.text.substr(0, read.consumed)) +
-                             "\", only the beginning of a number, and so gave no value");
+    if (read.read != read_outcome::text || read.consumed == 0)
+        return;
+    // Of a long beginning, such as a run of digits before an "e", the first bytes.
+    const std::string taken = escaped_bytes(read.text.substr(0, read.consumed));
+    told.notes.push_back(std::string("the ") + file + " file's read took \"" + taken + "\"" +
+                         (read.consumed > read.text.size() ? "..." : "") +
+                         ", only the beginning of a number, and so gave no value");
 }
 
 }  // namespace
