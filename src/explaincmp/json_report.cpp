@@ -21,16 +21,16 @@ const char* read_name(read_outcome read)
     return "end";
 }
 
-json read_object(const read_explanation& read, const std::optional<first_difference>& tokens_differ,
-                 const std::string first_difference::*text_there)
+// `text_after_common_beginning` is null unless both tokens are long.
+json read_object(const read_explanation& read, const std::string* text_after_common_beginning)
 {
     json object = {{"read", read_name(read.read)}, {"line", read.line}, {"column", read.column}, {"offset", read.offset}};
     if (read.read == read_outcome::end)
         return object;
     object["text"] = escaped_bytes(read.text);
     object["length"] = read.length;
-    if (tokens_differ)
-        object["text_after_common_beginning"] = escaped_bytes((*tokens_differ).*text_there);
+    if (text_after_common_beginning != nullptr)
+        object["text_after_common_beginning"] = escaped_bytes(*text_after_common_beginning);
     if (read.read == read_outcome::value)
         object["value"] = read.value;
     return object;
@@ -44,8 +44,9 @@ void write_json_report(const explanation& told, std::FILE* to)
     if (told.reached != verdict::out_file_unopened && told.reached != verdict::sol_file_unopened) {
         object["matched"] = told.matched;
         object["pair"] = told.pair;
-        object["out"] = read_object(told.out, told.tokens_differ, &first_difference::out_text);
-        object["sol"] = read_object(told.sol, told.tokens_differ, &first_difference::sol_text);
+        const first_difference* const differ = told.tokens_differ ? &*told.tokens_differ : nullptr;
+        object["out"] = read_object(told.out, differ != nullptr ? &differ->out_text : nullptr);
+        object["sol"] = read_object(told.sol, differ != nullptr ? &differ->sol_text : nullptr);
         object["rule"] = told.rule;
         if (told.tokens_differ)
             object["common_beginning"] = told.tokens_differ->common_length;
