@@ -1,5 +1,6 @@
-// Times each checker against its fscanf baseline on generated inputs, in one
-// run, and prints one Markdown table: run_benchmark WORK_DIR. Each workload's
+// Times each checker, and explaincmp on the same files, against the checker's
+// fscanf baseline on generated inputs, in one run, and prints one Markdown
+// table: run_benchmark WORK_DIR. Each workload's
 // out file and sol file are generated into WORK_DIR once, at two paths, and
 // every run must accept them. The programs' paths are fixed when this is built.
 #include <spawn.h>
@@ -25,26 +26,32 @@ constexpr int runs = 5;
 struct program {
     const char* name;
     const char* path;
+    const char* first_argument;   // the checkers' ignored one, or explaincmp's kind
+    const char* accepted_output;  // how its output begins when it accepts
 };
 
-constexpr program exactcmp{"exactcmp", EXACTCMP_PATH};
-constexpr program integer_baseline{"fscanf %lld", INTEGER_BASELINE_PATH};
-constexpr program nearcmp{"nearcmp", NEARCMP_PATH};
-constexpr program real_baseline{"fscanf %lf", REAL_BASELINE_PATH};
+constexpr char checker_accepts[] = "10\nAccepted\n";
+constexpr program exactcmp{"exactcmp", EXACTCMP_PATH, "unused", checker_accepts};
+constexpr program integer_baseline{"fscanf %lld", INTEGER_BASELINE_PATH, "unused", checker_accepts};
+constexpr program exact_explainer{"explaincmp exact", EXPLAINCMP_PATH, "exact", "exactcmp: Accepted "};
+constexpr program nearcmp{"nearcmp", NEARCMP_PATH, "unused", checker_accepts};
+constexpr program real_baseline{"fscanf %lf", REAL_BASELINE_PATH, "unused", checker_accepts};
+constexpr program near_explainer{"explaincmp near", EXPLAINCMP_PATH, "near", "nearcmp: Accepted "};
 
 struct comparison {
     const char* workload;  // as generate_input names it
     program checker;
     program baseline;
+    program explainer;  // explaincmp on the same files, beside the checker
 };
 
 constexpr comparison comparisons[] = {
-    {"wide_integers", exactcmp, integer_baseline},
-    {"small_integers", exactcmp, integer_baseline},
-    {"long_digit_string", exactcmp, integer_baseline},
-    {"fixed_reals", nearcmp, real_baseline},
-    {"scientific_reals", nearcmp, real_baseline},
-    {"long_digit_string", nearcmp, real_baseline},
+    {"wide_integers", exactcmp, integer_baseline, exact_explainer},
+    {"small_integers", exactcmp, integer_baseline, exact_explainer},
+    {"long_digit_string", exactcmp, integer_baseline, exact_explainer},
+    {"fixed_reals", nearcmp, real_baseline, near_explainer},
+    {"scientific_reals", nearcmp, real_baseline, near_explainer},
+    {"long_digit_string", nearcmp, real_baseline, near_explainer},
 };
 
 struct finished_run {
@@ -60,7 +67,8 @@ struct finished_run {
 }
 
 // Runs the program to its end, which must be exit status 0, with its standard
-// output caught in a pipe (a verdict fits in the pipe's buffer).
+// output caught in a pipe (a verdict, or what explaincmp tells of an accepted
+// answer, fits in the pipe's buffer).
 finished_run run_program(const char* path, std::vector<const char*> arguments)
 {
     int pipe_ends[2];
@@ -98,8 +106,8 @@ finished_run run_program(const char* path, std::vector<const char*> arguments)
 // A run that does not accept the two files would time something else.
 finished_run run_accepting(const program& p, const std::string& out, const std::string& sol)
 {
-    finished_run run = run_program(p.path, {"unused", out.c_str(), sol.c_str()});
-    if (run.output != "10\nAccepted\n")
+    finished_run run = run_program(p.path, {p.first_argument, out.c_str(), sol.c_str()});
+    if (!run.output.starts_with(p.accepted_output))
         fail(std::string(p.name) + " did not accept " + out + " against " + sol);
     return run;
 }
@@ -143,16 +151,18 @@ int main(int argc, char** argv)
             run_program(GENERATE_INPUT_PATH, {c.workload, out.c_str(), sol.c_str()});
             generated.push_back(c.workload);
         }
-        std::vector<finished_run> checker_runs, baseline_runs;
-        // Alternating spreads the machine's slow moments over both programs.
+        std::vector<finished_run> checker_runs, baseline_runs, explainer_runs;
+        // Alternating spreads the machine's slow moments over all programs.
         for (int i = 0; i < runs; ++i) {
             checker_runs.push_back(run_accepting(c.checker, out, sol));
             baseline_runs.push_back(run_accepting(c.baseline, out, sol));
+            explainer_runs.push_back(run_accepting(c.explainer, out, sol));
         }
         const double megabytes = static_cast<double>(std::filesystem::file_size(out) + std::filesystem::file_size(sol)) / 1e6;
         const summary checker = summarise(checker_runs);
         const summary baseline = summarise(baseline_runs);
         print_row(c.workload, megabytes, c.checker, checker, baseline);
+        print_row(c.workload, megabytes, c.explainer, summarise(explainer_runs), baseline);
         print_row(c.workload, megabytes, c.baseline, baseline, baseline);
         std::fflush(stdout);
     }

@@ -3,12 +3,12 @@
 # and, from static builds, packaged (cmake/packaging.cmake).
 include(GNUInstallDirs)
 
-# Every program installed and packaged; each has its manual page in
-# src/NAME/NAME.1.
-set(shipped_programs exactcmp nearcmp)
 # The shipped programs that a judge runs as answer checkers, with the
 # checker's three arguments and two-line report.
 set(checker_programs exactcmp nearcmp)
+# Every program installed and packaged; each has its manual page in
+# src/NAME/NAME.1. explaincmp is for the people who run the judge.
+set(shipped_programs ${checker_programs} explaincmp)
 
 if(CHECKERS_STATIC)
     # Judges run checkers in chroots and sandboxes that hold no shared

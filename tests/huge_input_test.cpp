@@ -2,7 +2,9 @@
 // line feed, single tokens of 300 MB of digits, and a file past 2 GiB. They
 // give the verdicts that the reading rules give, also when their address space
 // is capped at 64 MiB, so their memory cannot grow with the line, the token or
-// the file. The files are made in a scratch folder and removed afterwards.
+// the file. explaincmp tells the places and tokens on the same line and
+// tokens, under the same cap. The files are made in a scratch folder and
+// removed afterwards.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "end_to_end_cases.h"
 #include "run_checker.h"
@@ -53,11 +56,26 @@ std::string write_repeated(const scratch_folder& folder, const char* name, const
     return path;
 }
 
-// Runs the checker with its address space capped at 64 MiB: the shell sets
-// the limit, then becomes the checker.
+// Runs the program with its address space capped at 64 MiB: the shell sets
+// the limit, then becomes the program.
+checker_run run_with_capped_memory(const std::string& program, const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> shell_arguments = {"-c", "ulimit -v 65536 && exec \"$0\" \"$@\"", program};
+    shell_arguments.insert(shell_arguments.end(), arguments.begin(), arguments.end());
+    return run_checker("/bin/sh", shell_arguments);
+}
+
 checker_run run_with_capped_memory(const checker& tested, const std::string& out, const std::string& sol)
 {
-    return run_checker("/bin/sh", {"-c", "ulimit -v 65536 && exec \"$0\" \"$@\"", tested.path, "x", out, sol});
+    return run_with_capped_memory(tested.path, {"x", out, sol});
+}
+
+// What explaincmp tells as JSON, its address space capped as above.
+nlohmann::json explained_with_capped_memory(const char* kind, const std::string& out, const std::string& sol)
+{
+    const checker_run run = run_with_capped_memory(EXPLAINCMP_PATH, {kind, out, sol, "--json"});
+    EXPECT_EQ(run.standard_error, "");
+    return nlohmann::json::parse(run.standard_output);
 }
 
 TEST(HugeInput, LineOfOneGibibyteWithoutALineFeed)
@@ -81,6 +99,22 @@ TEST(HugeInput, LineOfOneGibibyteWithoutALineFeed)
         expect_report(run_checker(tested.path, {"x", other_last, line}), wrong_answer);
         expect_report(run_with_capped_memory(tested, line, lines), accepted);
     }
+
+    // The line's last value, a gibibyte into its only line, against the last
+    // of the many lines.
+    constexpr std::uint64_t values = pieces * 100;
+    constexpr std::uint64_t gibibyte = std::uint64_t{1} << 30;
+    const nlohmann::json wrong = explained_with_capped_memory("exact", other_last, line);
+    EXPECT_EQ(wrong["verdict"], "Wrong answer");
+    EXPECT_EQ(wrong["pair"], values + 1);
+    EXPECT_EQ(wrong["out"], nlohmann::json::parse(R"({"read": "value", "line": 1638401, "column": 1, "offset": 16384000,
+                                                      "text": "8", "length": 1, "value": "8"})"));
+    EXPECT_EQ(wrong["sol"], (nlohmann::json{{"read", "value"}, {"line", 1}, {"column", gibibyte + 1}, {"offset", gibibyte},
+                                            {"text", "7"}, {"length", 1}, {"value", "7"}}));
+    const nlohmann::json right = explained_with_capped_memory("near", line, lines);
+    EXPECT_EQ(right["verdict"], "Accepted");
+    EXPECT_EQ(right["out"], (nlohmann::json{{"read", "end"}, {"line", 1}, {"column", gibibyte + 2}, {"offset", gibibyte + 1}}));
+    EXPECT_EQ(right["sol"], (nlohmann::json{{"read", "end"}, {"line", values + 2}, {"column", 1}, {"offset", values * 10 + 2}}));
 }
 
 TEST(HugeInput, TokenOf300MegabytesOfDigits)
@@ -120,6 +154,21 @@ TEST(HugeInput, TokenOf300MegabytesOfDigits)
     SCOPED_TRACE("memory capped");
     expect_report(run_with_capped_memory(exactcmp, nines, nines), accepted);
     expect_report(run_with_capped_memory(nearcmp, sol[3], one_third), accepted);
+
+    // explaincmp tells a saturated number from its whole token, and where two
+    // long tokens part: here only at their last byte.
+    const nlohmann::json saturated = explained_with_capped_memory("exact", nines, sol[2]);
+    EXPECT_EQ(saturated["out"]["value"], "9223372036854775807");
+    EXPECT_EQ(saturated["out"]["length"], token_length);
+    EXPECT_EQ(saturated["out"]["text"], std::string(64, '9'));
+    EXPECT_EQ(saturated["notes"].size(), 1);
+    const std::string forty_three = write_repeated(folder, "forty_three", "", "0", token_length - 2, "43");
+    const nlohmann::json parted = explained_with_capped_memory("exact", forty_two, forty_three);
+    EXPECT_EQ(parted["verdict"], "Wrong answer");
+    EXPECT_EQ(parted["common_beginning"], token_length - 1);
+    EXPECT_EQ(parted["out"]["text_after_common_beginning"], "2");
+    EXPECT_EQ(parted["sol"]["text_after_common_beginning"], "3");
+    EXPECT_EQ(parted["notes"], nlohmann::json::array());
 }
 
 // A file past 2 GiB opens and reads on every build, the 32-bit one included

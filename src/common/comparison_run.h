@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "run_observer.h"
 #include "stream_reader.h"
 #include "value_kind.h"
 #include "verdict.h"
@@ -11,20 +12,27 @@
 // Reads value pairs until they differ (wrong answer) or until both reads of a
 // pair give the same result without a value (accepted). The sol side is read
 // even when the out side gave no value, and only two stored values are compared.
-template <class Kind, class Stream>
+// The observer sees every read and every comparison (see run_observer.h).
+template <class Kind, class Stream, class Observer = silent_observer>
     requires value_kind<Kind, Stream>
-verdict compare_streams(Stream& out, Stream& sol)
+verdict compare_streams(Stream& out, Stream& sol, Observer&& observer = Observer{})
 {
     typename Kind::value_type out_value{};
     typename Kind::value_type sol_value{};
     for (;;) {
+        observer.before_read(stream_side::out, out);
         const int out_result = Kind::read_value(out, out_value);
+        observer.after_read(stream_side::out, out, out_result, out_value);
+        observer.before_read(stream_side::sol, sol);
         const int sol_result = Kind::read_value(sol, sol_value);
+        observer.after_read(stream_side::sol, sol, sol_result, sol_value);
         if (out_result != sol_result)
             return verdict::wrong_answer;
         if (out_result != value_stored)
             return verdict::accepted;
-        if (!Kind::values_match(out_value, sol_value))
+        const bool matched = Kind::values_match(out_value, sol_value);
+        observer.after_match(out_value, sol_value, matched);
+        if (!matched)
             return verdict::wrong_answer;
     }
 }

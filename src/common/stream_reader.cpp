@@ -6,6 +6,7 @@ bool stream_reader::refill()
 {
     if (drained_)
         return false;
+    bytes_before_buffer_ += static_cast<std::uint64_t>(end_ - buffer_);
     const std::size_t got = std::fread(buffer_, 1, capacity, stream_);
     // fread comes back short only at the end of the stream or on a read error,
     // and either one ends the input here: no read is tried after it.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 class stream_reader {
@@ -34,6 +35,9 @@ public:
     const char* limit() const { return end_; }
     void consume_to(const char* position) { next_ = position; }
 
+    // How many bytes of the stream have been consumed so far.
+    std::uint64_t offset() const { return bytes_before_buffer_ + static_cast<std::uint64_t>(next_ - buffer_); }
+
     // Replaces the consumed buffer with the stream's next bytes; false once the
     // stream has no more. Call only when cursor() has reached limit().
     bool refill();
@@ -46,4 +50,7 @@ private:
     const char* end_ = buffer_;
     bool drained_ = false;
     char buffer_[capacity + padding] = {};
+    // The stream's bytes that earlier fills held; after the buffer, so that
+    // the members the scanning loops use keep their places.
+    std::uint64_t bytes_before_buffer_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "verdict.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -25,4 +26,9 @@ int report_verdict(verdict reached)
     const verdict_report& report = reports[static_cast<int>(reached)];
     std::puts(report.score_and_message);
     return report.exit_status;
+}
+
+const char* verdict_message(verdict reached)
+{
+    return std::strchr(reports[static_cast<int>(reached)].score_and_message, '\n') + 1;
 }

@@ -11,3 +11,6 @@ enum class verdict {
 // Writes the verdict's two lines (score, then message) to standard output and
 // returns the exit status that goes with it. A failed write changes nothing.
 int report_verdict(verdict reached);
+
+// The verdict's message line, as the report writes it ("Accepted").
+const char* verdict_message(verdict reached);

@@ -2,9 +2,7 @@
 // input: it ends, it reaches accepted or wrong answer, and it reaches the one
 // that the plain reference readers give when paired by the same rules.
 //
-// Input: a layout byte (see fuzz_layout.h) for both texts, then a separator
-// byte, then the out text, the separator again and the sol text. Without a
-// second separator, the sol text is the out text.
+// Input: two texts and their layout, as paired_texts_of in fuzz_layout.h cuts them.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -66,14 +64,10 @@ void check_run(std::string_view out, std::string_view sol, std::size_t padding, 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 2)
+    const auto texts = paired_texts_of(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!texts)
         return 0;
-    const std::string_view texts(reinterpret_cast<const char*>(data) + 2, size - 2);
-    const std::size_t cut = texts.find(static_cast<char>(data[1]));
-    const std::string_view out = texts.substr(0, cut);
-    const std::string_view sol = cut == std::string_view::npos ? out : texts.substr(cut + 1);
-    const std::size_t padding = padding_length(data[0]);
-    check_run<integer_kind>(out, sol, padding, "exactcmp");
-    check_run<real_kind>(out, sol, padding, "nearcmp");
+    check_run<integer_kind>(texts->out, texts->sol, texts->padding, "exactcmp");
+    check_run<real_kind>(texts->out, texts->sol, texts->padding, "nearcmp");
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,27 @@ inline std::size_t padding_length(std::uint8_t layout)
 inline std::string padded(std::string_view text, std::size_t padding)
 {
     return std::string(padding, ' ') + std::string(text);
+}
+
+// The comparison run fuzzer's input: a layout byte for both texts, then a
+// separator byte, then the out text, the separator again and the sol text.
+// Without a second separator, the sol text is the out text. Inputs shorter
+// than two bytes hold no texts.
+struct paired_texts {
+    std::string_view out;
+    std::string_view sol;
+    std::size_t padding;
+};
+
+inline std::optional<paired_texts> paired_texts_of(std::string_view input)
+{
+    if (input.size() < 2)
+        return std::nullopt;
+    const std::string_view texts = input.substr(2);
+    const std::size_t cut = texts.find(input[1]);
+    const std::string_view out = texts.substr(0, cut);
+    const std::string_view sol = cut == std::string_view::npos ? out : texts.substr(cut + 1);
+    return paired_texts{out, sol, padding_length(static_cast<std::uint8_t>(input[0]))};
 }
 
 // How many bytes of `stream` the reader has consumed: what the stream has

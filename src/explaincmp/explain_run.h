@@ -1,0 +1,45 @@
+// One explained run: the checkers' own comparison run over the kind, watched
+// by a recorder, then a second pass over each file to find the reads again.
+#pragma once
+
+#include "common/comparison_run.h"
+#include "common/stream_reader.h"
+#include "compared_files.h"
+#include "explanation.h"
+#include "file_rereader.h"
+#include "integer_description.h"
+#include "read_description.h"
+#include "real_description.h"
+#include "run_recorder.h"
+#include "token_difference.h"
+
+template <class Kind>
+explanation explain_run(const compared_files& files, const char* checker)
+{
+    run_recorder<typename Kind::value_type> run;
+    explanation told;
+    told.checker = checker;
+    {
+        stream_reader out(files.out);
+        stream_reader sol(files.sol);
+        told.reached = compare_streams<Kind>(out, sol, run);
+    }
+    told.matched = run.matched();
+    told.pair = run.matched() + 1;
+
+    file_rereader out_again(files.out);
+    if (const auto& largest = run.largest()) {
+        const text_position at = out_again.move_to_token(largest->out.before, largest->out.after);
+        told.largest = largest_difference{"", 0, largest->pair, at.line, at.column};
+    }
+    told.out = reread(out_again, run.out().before, run.out().after, run.out().result);
+    file_rereader sol_again(files.sol);
+    told.sol = reread(sol_again, run.sol().before, run.sol().after, run.sol().result);
+
+    if (told.out.length > shown_token_bytes && told.sol.length > shown_token_bytes)
+        told.tokens_differ = find_first_difference({files.out, told.out.offset, told.out.length},
+                                                   {files.sol, told.sol.offset, told.sol.length});
+    describe_values(told, run, files);
+    describe_reads(told, files);
+    return told;
+}

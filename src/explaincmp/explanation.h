@@ -1,0 +1,70 @@
+// What explaincmp tells about one comparison run: the facts, apart from how
+// they are written out.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/verdict.h"
+
+// A token is shown by its first bytes, so that one line stays one line.
+constexpr std::size_t shown_token_bytes = 64;
+
+enum class read_outcome { value, text, end };
+
+// One file's read at the pair where the verdict was reached. The token is
+// what the read took, after the white space before it: for a value, the
+// bytes of the number; for text that is not a value, the bytes from there up
+// to the next white space or the end of the file (the read may have taken a
+// beginning of a number such as "1e" of them); at the end, nothing.
+struct read_explanation {
+    read_outcome read = read_outcome::end;
+    std::uint64_t line = 1;    // a line ends at a line feed
+    std::uint64_t column = 1;  // in bytes
+    std::uint64_t offset = 0;  // of the token's first byte; at the end, where the file ended
+    std::string text;          // the token's first bytes, raw
+    std::uint64_t length = 0;  // the token's full length
+    std::uint64_t consumed = 0;  // of the token's bytes, how many the read took
+    std::string value;         // as the checker holds it, for a value
+};
+
+// Where two long tokens first differ, and the bytes of each from there.
+struct first_difference {
+    std::uint64_t common_length = 0;
+    std::string out_text;
+    std::string sol_text;
+};
+
+// The largest difference among the matched pairs of reals.
+struct largest_difference {
+    std::string difference;
+    double share_of_tolerance = 0;
+    std::uint64_t pair = 0;
+    std::uint64_t line = 1;  // of the out value
+    std::uint64_t column = 1;
+};
+
+// Two reals at the pair that decided: their difference against the tolerance.
+struct real_difference {
+    std::string difference;
+    std::string tolerance;
+    std::string exceeded_by;  // empty when the difference does not exceed the tolerance
+    std::string relative;     // empty when it means nothing (a zero, an infinity, a NaN)
+};
+
+struct explanation {
+    const char* checker = "";  // the program whose verdict this is: "exactcmp" or "nearcmp"
+    verdict reached = verdict::accepted;
+    std::uint64_t matched = 0;
+    std::uint64_t pair = 0;
+    read_explanation out;
+    read_explanation sol;
+    std::string rule;  // why the pair decided
+    std::optional<first_difference> tokens_differ;
+    std::optional<real_difference> difference;
+    std::optional<largest_difference> largest;
+    std::vector<std::string> notes;
+};

@@ -1,0 +1,48 @@
+// The second pass over a file that a comparison run has read: from the start
+// again, through a fixed buffer, to tell the line and column of an offset and
+// the text of the token there. Memory does not depend on the file.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct text_position {
+    std::uint64_t offset = 0;
+    std::uint64_t line = 1;    // a line ends at a line feed
+    std::uint64_t column = 1;  // in bytes
+};
+
+struct token_text {
+    std::string first_bytes;  // at most shown_token_bytes of them
+    std::uint64_t length = 0;
+};
+
+class file_rereader {
+public:
+    // The file must be seekable; reading starts again at its first byte.
+    explicit file_rereader(std::FILE* file);
+
+    // Moves forward to `offset`, then past white space but not beyond `limit`,
+    // and tells where that is. Offsets only grow from one call to the next.
+    text_position move_to_token(std::uint64_t offset, std::uint64_t limit);
+
+    // Reads the token that starts here: up to `end` when given, otherwise up
+    // to the next white space or the end of the file.
+    token_text read_token(std::optional<std::uint64_t> end);
+
+private:
+    std::uint64_t position() const { return buffer_offset_ + index_; }
+    // Makes at least one byte available; false at the end of the file.
+    bool available();
+
+    std::FILE* file_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t filled_ = 0;
+    std::size_t index_ = 0;
+    std::uint64_t buffer_offset_ = 0;  // of buffer_[0] in the file
+    std::uint64_t line_feeds_ = 0;     // before the position
+    std::uint64_t line_start_ = 0;     // the offset after the latest of them
+};

@@ -1,0 +1,11 @@
+// exactcmp's values as explaincmp tells them: the integer in decimal, and
+// whether the number was beyond the 64-bit range, and so saturated.
+#pragma once
+
+#include <cstdint>
+
+#include "compared_files.h"
+#include "explanation.h"
+#include "run_recorder.h"
+
+void describe_values(explanation& told, const run_recorder<std::int64_t>& run, const compared_files& files);

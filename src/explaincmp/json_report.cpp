@@ -1,0 +1,70 @@
+#include "json_report.h"
+
+#include <nlohmann/json.hpp>
+
+#include "escaped_bytes.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+const char* read_name(read_outcome read)
+{
+    switch (read) {
+    case read_outcome::value:
+        return "value";
+    case read_outcome::text:
+        return "text";
+    case read_outcome::end:
+        break;
+    }
+    return "end";
+}
+
+// `text_after_common_beginning` is null unless both tokens are long.
+json read_object(const read_explanation& read, const std::string* text_after_common_beginning)
+{
+    json object = {{"read", read_name(read.read)}, {"line", read.line}, {"column", read.column}, {"offset", read.offset}};
+    if (read.read == read_outcome::end)
+        return object;
+    object["text"] = escaped_bytes(read.text);
+    object["length"] = read.length;
+    if (text_after_common_beginning != nullptr)
+        object["text_after_common_beginning"] = escaped_bytes(*text_after_common_beginning);
+    if (read.read == read_outcome::value)
+        object["value"] = read.value;
+    return object;
+}
+
+}  // namespace
+
+void write_json_report(const explanation& told, std::FILE* to)
+{
+    json object = {{"checker", told.checker}, {"verdict", verdict_message(told.reached)}};
+    if (told.reached != verdict::out_file_unopened && told.reached != verdict::sol_file_unopened) {
+        object["matched"] = told.matched;
+        object["pair"] = told.pair;
+        const first_difference* const differ = told.tokens_differ ? &*told.tokens_differ : nullptr;
+        object["out"] = read_object(told.out, differ != nullptr ? &differ->out_text : nullptr);
+        object["sol"] = read_object(told.sol, differ != nullptr ? &differ->sol_text : nullptr);
+        object["rule"] = told.rule;
+        if (told.tokens_differ)
+            object["common_beginning"] = told.tokens_differ->common_length;
+        if (told.difference) {
+            object["difference"] = told.difference->difference;
+            object["tolerance"] = told.difference->tolerance;
+            if (!told.difference->exceeded_by.empty())
+                object["exceeded_by"] = told.difference->exceeded_by;
+            if (!told.difference->relative.empty())
+                object["relative_difference"] = told.difference->relative;
+        }
+        if (told.largest)
+            object["largest_difference"] = {{"difference", told.largest->difference},
+                                            {"share_of_tolerance", told.largest->share_of_tolerance},
+                                            {"pair", told.largest->pair},
+                                            {"line", told.largest->line},
+                                            {"column", told.largest->column}};
+        object["notes"] = told.notes;
+    }
+    std::fprintf(to, "%s\n", object.dump().c_str());
+}

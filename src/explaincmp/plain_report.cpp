@@ -1,0 +1,70 @@
+#include "plain_report.h"
+
+#include <cinttypes>
+#include <string>
+
+#include "escaped_bytes.h"
+
+namespace {
+
+std::string counted(std::uint64_t count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// The token's first bytes in quotes, and "..." after them when it goes on.
+std::string quoted(const std::string& text, std::uint64_t length)
+{
+    return "\"" + escaped_bytes(text) + "\"" + (length > text.size() ? "..." : "");
+}
+
+std::string what_was_read(const read_explanation& read)
+{
+    const std::string token = quoted(read.text, read.length) + " (" + counted(read.length, "byte", "bytes") +
+                              " at offset " + std::to_string(read.offset) + ")";
+    switch (read.read) {
+    case read_outcome::value:
+        return "value " + read.value + " from " + token;
+    case read_outcome::text:
+        return "text that is not a value: " + token;
+    case read_outcome::end:
+        break;
+    }
+    return "end of file (offset " + std::to_string(read.offset) + ")";
+}
+
+void write_read(const std::string& name, const read_explanation& read, std::FILE* to)
+{
+    std::fprintf(to, "%s:%" PRIu64 ":%" PRIu64 ": %s\n", name.c_str(), read.line, read.column,
+                 what_was_read(read).c_str());
+}
+
+}  // namespace
+
+void write_plain_report(const explanation& told, const compared_files& files, std::FILE* to)
+{
+    std::fprintf(to, "%s: %s", told.checker, verdict_message(told.reached));
+    if (told.reached == verdict::out_file_unopened || told.reached == verdict::sol_file_unopened) {
+        std::fputs("\n", to);
+        return;
+    }
+    std::fprintf(to, " at pair %" PRIu64 ", after %s\n", told.pair,
+                 counted(told.matched, "matching pair", "matching pairs").c_str());
+    write_read(files.out_name, told.out, to);
+    write_read(files.sol_name, told.sol, to);
+    std::fprintf(to, "%s\n", told.rule.c_str());
+    if (told.tokens_differ)
+        std::fprintf(to, "both tokens begin with the same %s; from there, out has %s and sol has %s\n",
+                     counted(told.tokens_differ->common_length, "byte", "bytes").c_str(),
+                     quoted(told.tokens_differ->out_text, told.out.length - told.tokens_differ->common_length).c_str(),
+                     quoted(told.tokens_differ->sol_text, told.sol.length - told.tokens_differ->common_length).c_str());
+    if (told.difference && !told.difference->relative.empty())
+        std::fprintf(to, "relative difference %s (for information only: the rule is absolute)\n",
+                     told.difference->relative.c_str());
+    if (told.largest)
+        std::fprintf(to, "largest difference %s, at pair %" PRIu64 " (%s:%" PRIu64 ":%" PRIu64 "), %.3g%% of the tolerance\n",
+                     told.largest->difference.c_str(), told.largest->pair, files.out_name.c_str(), told.largest->line,
+                     told.largest->column, 100 * told.largest->share_of_tolerance);
+    for (const std::string& note : told.notes)
+        std::fprintf(to, "note: %s\n", note.c_str());
+}

@@ -1,0 +1,18 @@
+// What explaincmp tells of any kind's reads: where each lay and what it took,
+// why a pair without two values decided, and the notes that hold for both
+// kinds.
+#pragma once
+
+#include <cstdint>
+
+#include "compared_files.h"
+#include "explanation.h"
+#include "file_rereader.h"
+
+// The read that went from `before` to `after` with `result`, found again
+// from where `file` stands; the value is left for the kind to tell.
+read_explanation reread(file_rereader& file, std::uint64_t before, std::uint64_t after, int result);
+
+// The rule for a pair that did not hold two values, and the notes on a
+// beginning of a number at the stop and on a sol file that may be at fault.
+void describe_reads(explanation& told, const compared_files& files);

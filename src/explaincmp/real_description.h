@@ -1,0 +1,10 @@
+// nearcmp's values as explaincmp tells them: each double in its shortest
+// exact form, the difference against the tolerance, and the notes on values
+// whose matching is not what it seems.
+#pragma once
+
+#include "compared_files.h"
+#include "explanation.h"
+#include "run_recorder.h"
+
+void describe_values(explanation& told, const run_recorder<double>& run, const compared_files& files);

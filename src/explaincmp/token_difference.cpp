@@ -1,0 +1,48 @@
+#include "token_difference.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr std::size_t chunk = 64 * 1024;
+
+// Up to `count` bytes of the token from `from` on: fewer if the file has
+// changed since the run read it.
+std::size_t read_at(const token_extent& token, std::uint64_t from, char* into, std::size_t count)
+{
+    if (fseeko(token.file, static_cast<off_t>(token.offset + from), SEEK_SET) != 0)
+        return 0;
+    count = static_cast<std::size_t>(std::min<std::uint64_t>(count, token.length - std::min(from, token.length)));
+    return std::fread(into, 1, count, token.file);
+}
+
+std::string bytes_from(const token_extent& token, std::uint64_t from)
+{
+    std::string bytes(shown_token_bytes, '\0');
+    bytes.resize(read_at(token, from, bytes.data(), bytes.size()));
+    return bytes;
+}
+
+}  // namespace
+
+first_difference find_first_difference(const token_extent& out, const token_extent& sol)
+{
+    const std::unique_ptr<char[]> out_bytes(new char[chunk]);
+    const std::unique_ptr<char[]> sol_bytes(new char[chunk]);
+    first_difference found;
+    for (;;) {
+        const std::size_t out_got = read_at(out, found.common_length, out_bytes.get(), chunk);
+        const std::size_t sol_got = read_at(sol, found.common_length, sol_bytes.get(), chunk);
+        const std::size_t both = std::min(out_got, sol_got);
+        const std::size_t same = static_cast<std::size_t>(
+            std::mismatch(out_bytes.get(), out_bytes.get() + both, sol_bytes.get()).first - out_bytes.get());
+        found.common_length += same;
+        if (same < chunk)
+            break;
+    }
+    found.out_text = bytes_from(out, found.common_length);
+    found.sol_text = bytes_from(sol, found.common_length);
+    return found;
+}
