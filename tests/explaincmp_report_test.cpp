@@ -397,6 +397,24 @@ note: the difference lies within one step between doubles of the tolerance: the 
 "exceeded_by": "4.0734863281249996e-07",
 "relative_difference": "2.2204460492503126e-16",
 "notes": ["a value's magnitude is 2^33 or more, where one step between doubles exceeds the tolerance: matching is in effect exact", "the difference lies within one step between doubles of the tolerance: the verdict hangs on the last bit of the values"]})", 1},
+        {"2^33 at the largest difference", "8589934592 0\n", "8589934592.0000005 0\n",
+         R"(nearcmp: Accepted at pair 3, after 2 matching pairs
+{out}:2:1: end of file (offset 13)
+{sol}:2:1: end of file (offset 21)
+both files ended
+largest difference 0, at pair 1 ({out}:1:1), 0% of the tolerance
+note: a value's magnitude is 2^33 or more, where one step between doubles exceeds the tolerance: matching is in effect exact
+note: the largest difference, at pair 1, lies within one step between doubles of the tolerance: the verdict hangs on the last bit of the values
+)",
+         R"({"checker": "nearcmp",
+"verdict": "Accepted",
+"matched": 2,
+"pair": 3,
+"out": {"read": "end", "line": 2, "column": 1, "offset": 13},
+"sol": {"read": "end", "line": 2, "column": 1, "offset": 21},
+"rule": "both files ended",
+"largest_difference": {"difference": "0", "share_of_tolerance": 0.0, "pair": 1, "line": 1, "column": 1},
+"notes": ["a value's magnitude is 2^33 or more, where one step between doubles exceeds the tolerance: matching is in effect exact", "the largest difference, at pair 1, lies within one step between doubles of the tolerance: the verdict hangs on the last bit of the values"]})", 0},
         {"sol ends first", "1 2", "1",
          R"(nearcmp: Wrong answer at pair 2, after 1 matching pair
 {out}:1:3: value 2 from "2" (1 byte at offset 2)

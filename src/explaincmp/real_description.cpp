@@ -40,6 +40,15 @@ void describe_value(read_explanation& read, double value, const char* side, std:
         notes.push_back(the_value + " is written in hexadecimal floating form");
 }
 
+// Told once, whichever pair shows it.
+void note_exact_matching(double magnitude, std::vector<std::string>& notes)
+{
+    const std::string note = "a value's magnitude is 2^33 or more, where one step between doubles exceeds the "
+                             "tolerance: matching is in effect exact";
+    if (magnitude >= exact_matching_magnitude && std::find(notes.begin(), notes.end(), note) == notes.end())
+        notes.push_back(note);
+}
+
 // A step between doubles at the larger value moves the difference by about
 // as much, so within one step of the tolerance the last bit decides.
 void note_near_tolerance(double difference, double magnitude, const std::string& which, std::vector<std::string>& notes)
@@ -63,9 +72,7 @@ real_difference compare(double out, double sol, std::vector<std::string>& notes)
         told.relative = shortest_text(difference / magnitude);
     if (!std::isfinite(magnitude))
         return told;
-    if (magnitude >= exact_matching_magnitude)
-        notes.push_back("a value's magnitude is 2^33 or more, where one step between doubles exceeds the tolerance: "
-                        "matching is in effect exact");
+    note_exact_matching(magnitude, notes);
     note_near_tolerance(difference, magnitude, "the difference", notes);
     return told;
 }
@@ -95,7 +102,9 @@ void describe_values(explanation& told, const run_recorder<double>& run, const c
     if (run.largest() && told.largest) {
         told.largest->difference = shortest_text(run.largest()->difference);
         told.largest->share_of_tolerance = run.largest()->difference / real_kind::tolerance;
-        note_near_tolerance(run.largest()->difference, std::fabs(run.largest()->out.value) + run.largest()->difference,
+        const double magnitude = std::fabs(run.largest()->out.value) + run.largest()->difference;
+        note_exact_matching(magnitude, told.notes);
+        note_near_tolerance(run.largest()->difference, magnitude,
                             "the largest difference, at pair " + std::to_string(run.largest()->pair) + ",", told.notes);
     }
 }
