@@ -44,6 +44,8 @@ constexpr comparison comparisons[] = {
     {"long_digit_string", exactcmp, integer_baseline},
     {"fixed_reals", nearcmp, real_baseline},
     {"scientific_reals", nearcmp, real_baseline},
+    {"mixed_real_forms", nearcmp, real_baseline},
+    {"nearby_reals", nearcmp, real_baseline},
     {"long_digit_string", nearcmp, real_baseline},
 };
 
