@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include <fast_float/fast_float.h>
@@ -10,6 +11,11 @@
 namespace {
 
 using limits = std::numeric_limits<double>;
+
+// Every power of ten that a double holds exactly.
+constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int max_exact_power = static_cast<int>(std::size(exact_powers_of_ten)) - 1;
 
 // Room for the kept digits, one digit standing for the dropped ones, the
 // exponent letter and a 64-bit exponent.
@@ -73,6 +79,26 @@ double hexadecimal_magnitude(const real_token& token)
 }
 
 }  // namespace
+
+bool short_decimal_magnitude(std::uint64_t significand, int exponent, double& magnitude)
+{
+    // A significand up to 2^53 and a power of ten up to 10^22 are exact
+    // doubles, so one multiplication or division rounds once, correctly.
+    if (significand <= std::uint64_t{1} << limits::digits && exponent >= -max_exact_power && exponent <= max_exact_power) {
+        // Signed, so that the 32-bit build converts it in one step; it is exact.
+        const auto exact = static_cast<double>(static_cast<std::int64_t>(significand));
+        magnitude = exponent < 0 ? exact / exact_powers_of_ten[-exponent] : exact * exact_powers_of_ten[exponent];
+        return true;
+    }
+    // fast_float's next stage after that one, on the exact significand: it
+    // gives up (a negative power) only near a tie, where all digits count.
+    using format = fast_float::binary_format<double>;
+    const fast_float::adjusted_mantissa rounded = fast_float::compute_float<format>(exponent, significand);
+    if (rounded.power2 < 0)
+        return false;
+    fast_float::to_float(false, rounded, magnitude);
+    return true;
+}
 
 double to_double(const real_token& token)
 {
