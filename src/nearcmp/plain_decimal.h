@@ -5,8 +5,8 @@
 #include "common/stream_reader.h"
 
 // At the cursor, which must not be on white space: when the buffer holds a
-// number of the form [sign]digits[.digits][e[sign]digits] with at most 19
-// significand digits and at most 4 exponent digits, and a byte after it that
+// number of the form [sign][digits][.digits][e[sign]digits] with 1 to 19
+// significand digits and 1 to 4 exponent digits, and a byte after it that
 // cannot continue any number (no letter or digit), consumes the number,
 // stores its correctly rounded value and returns true. Otherwise consumes
 // nothing and returns false, and the general scanner decides.

@@ -1,9 +1,9 @@
 #include "real_conversion.h"
 
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <limits>
 
 #include <fast_float/fast_float.h>
@@ -12,10 +12,29 @@ namespace {
 
 using limits = std::numeric_limits<double>;
 
-// Every power of ten that a double holds exactly.
-constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int max_exact_power = static_cast<int>(std::size(exact_powers_of_ten)) - 1;
+// Powers of ten up to 10^22 are exact doubles.
+constexpr int max_exact_power = 22;
+
+// What a significand is divided by and then multiplied by for one exponent:
+// one of them is 1.
+struct exact_scaling {
+    double divisor;
+    double multiplier;
+};
+
+// Indexed by exponent + max_exact_power. Each power of ten comes from the one
+// before it, times 10, which is exact up to 10^22.
+constexpr auto exact_scalings = [] {
+    std::array<exact_scaling, 2 * max_exact_power + 1> scalings{};
+    double power = 1;
+    scalings[max_exact_power] = {1, 1};
+    for (int exponent = 1; exponent <= max_exact_power; ++exponent) {
+        power *= 10;
+        scalings[max_exact_power + exponent] = {1, power};
+        scalings[max_exact_power - exponent] = {power, 1};
+    }
+    return scalings;
+}();
 
 // Room for the kept digits, one digit standing for the dropped ones, the
 // exponent letter and a 64-bit exponent.
@@ -83,11 +102,14 @@ double hexadecimal_magnitude(const real_token& token)
 bool short_decimal_magnitude(std::uint64_t significand, int exponent, double& magnitude)
 {
     // A significand up to 2^53 and a power of ten up to 10^22 are exact
-    // doubles, so one multiplication or division rounds once, correctly.
+    // doubles, so one multiplication or division rounds once, correctly. The
+    // table makes it both, one of them by 1, so that no branch waits on the
+    // exponent's sign.
     if (significand <= std::uint64_t{1} << limits::digits && exponent >= -max_exact_power && exponent <= max_exact_power) {
         // Signed, so that the 32-bit build converts it in one step; it is exact.
         const auto exact = static_cast<double>(static_cast<std::int64_t>(significand));
-        magnitude = exponent < 0 ? exact / exact_powers_of_ten[-exponent] : exact * exact_powers_of_ten[exponent];
+        const exact_scaling& scaling = exact_scalings[exponent + max_exact_power];
+        magnitude = exact / scaling.divisor * scaling.multiplier;
         return true;
     }
     // fast_float's next stage after that one, on the exact significand: it
