@@ -1,5 +1,6 @@
 #include "plain_decimal.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -66,8 +67,10 @@ bool read_plain_decimal(stream_reader& in, double& value)
     if (end == in.limit() || may_continue_number(static_cast<unsigned char>(*end)))
         return false;
 
+    // Without an exponent the count is of whatever digits follow, and unused.
     const int exponent_magnitude =
-        static_cast<int>(leading_four_digits_value(start + exponent_digits, exponent_count)) & -int{has_exponent};
+        static_cast<int>(leading_four_digits_value(start + exponent_digits, std::min(exponent_count, max_exponent_digits))) &
+        -int{has_exponent};
     const int exponent = (exponent_magnitude ^ -int{exponent_negative}) + int{exponent_negative};
     const int leading_count = significand_count < 16 ? significand_count : 16;
     std::uint64_t significand = leading_digits_value(bytes_without_point(digits, integer_count), leading_count);
