@@ -64,6 +64,55 @@ void scientific_reals(const file_pair& files, generator& random)
     }
 }
 
+// 4,000,000 reals in the forms people print them in, 8 per line with CRLF
+// line ends: "%+.6f" (a plus on positive values), exponent forms with a signed
+// exponent padded to two to four digits, "%g", and integers.
+void mixed_real_forms(const file_pair& files, generator& random)
+{
+    std::uniform_real_distribution<double> fixed(-1e5, 1e5);
+    std::uniform_real_distribution<double> significand(-10, 10);
+    std::uniform_int_distribution<int> exponent(-12, 12);
+    std::uniform_int_distribution<int> exponent_width(2, 4);
+    std::uniform_int_distribution<int> integer(-999'999, 999'999);
+    std::uniform_int_distribution<int> form(0, 3);
+    std::bernoulli_distribution upper_case;
+    for (int i = 1; i <= 4'000'000; ++i) {
+        switch (form(random)) {
+        case 0:
+            print_both(files, "%+.6f", fixed(random));
+            break;
+        case 1: {
+            const int power = exponent(random);
+            print_both(files, "%.6f%c%c%0*d", significand(random), upper_case(random) ? 'E' : 'e', power < 0 ? '-' : '+',
+                       exponent_width(random), std::abs(power));
+            break;
+        }
+        case 2:
+            print_both(files, "%g", significand(random) * std::pow(10.0, exponent(random)));
+            break;
+        default:
+            print_both(files, "%d", integer(random));
+            break;
+        }
+        print_both(files, "%s", i % 8 == 0 ? "\r\n" : " ");
+    }
+}
+
+// 5,000,000 reals in [-10^6, 10^6], 10 per line: the sol file with nine
+// decimals, the out file with twelve, each value moved by less than 10^-6, so
+// every pair matches and no pair is the same text.
+void nearby_reals(const file_pair& files, generator& random)
+{
+    std::uniform_real_distribution<double> value(-1e6, 1e6);
+    std::uniform_real_distribution<double> shift(-1e-6, 1e-6);
+    for (int i = 1; i <= 5'000'000; ++i) {
+        const double exact = value(random);
+        const char separator = i % 10 == 0 ? '\n' : ' ';
+        std::fprintf(files.sol, "%.9f%c", exact, separator);
+        std::fprintf(files.out, "%.12f%c", exact + shift(random), separator);
+    }
+}
+
 // One number of 200,000,000 digits: whatever a checker keeps per token would show.
 void long_digit_string(const file_pair& files, generator& random)
 {
@@ -87,6 +136,8 @@ constexpr workload workloads[] = {
     {"small_integers", small_integers},
     {"fixed_reals", fixed_reals},
     {"scientific_reals", scientific_reals},
+    {"mixed_real_forms", mixed_real_forms},
+    {"nearby_reals", nearby_reals},
     {"long_digit_string", long_digit_string},
 };
 

@@ -51,6 +51,8 @@ constexpr comparison comparisons[] = {
     {"long_digit_string", exactcmp, integer_baseline, exact_explainer},
     {"fixed_reals", nearcmp, real_baseline, near_explainer},
     {"scientific_reals", nearcmp, real_baseline, near_explainer},
+    {"mixed_real_forms", nearcmp, real_baseline, near_explainer},
+    {"nearby_reals", nearcmp, real_baseline, near_explainer},
     {"long_digit_string", nearcmp, real_baseline, near_explainer},
 };
 

@@ -254,6 +254,43 @@ TEST(RealScanner, DecimalRoundingAndRange)
     });
 }
 
+TEST(RealScanner, CommonFormsAtTheEdgesOfOneStepReading)
+{
+    expect_reads({
+        {"+1.5e+0012$ 1", value_stored, 1.5e12},
+        {"-3.294828E-0007$\r\n", value_stored, -3.294828e-7},
+        {"2.5e-00001$ 1", value_stored, 0.25},
+        {"7e0001$ 1", value_stored, 70},
+        {"+.5$ 1", value_stored, 0.5},
+        {"5.$ 1", value_stored, 5},
+        {"5.e3$ 1", value_stored, 5e3},
+        {"+0$ 1", value_stored, 0},
+        {"-0.000$ 1", value_stored, -0.0},
+        // Five exponent digits, and twenty significand digits.
+        {"1e+00005$ 1", value_stored, 1e5},
+        {"1234567890123456789$ 1", value_stored, 1234567890123456789.0},
+        {"12345678901234567890$ 1", value_stored, 12345678901234567890.0},
+        {"1.234567890123456789$ 1", value_stored, 1.234567890123456789},
+        {"0.0000000000000000001$ 1", value_stored, 1e-19},
+        // Up to 2^53 and 10^22 one operation is exact; past them it is not.
+        {"9007199254740992e22$ 1", value_stored, 9007199254740992e22},
+        {"9007199254740993e-22$ 1", value_stored, 9007199254740993e-22},
+        {"9007199254740991.e-23$ 1", value_stored, 9007199254740991e-23},
+        {"1e22$ 1", value_stored, 1e22},
+        {"1e23$ 1", value_stored, 1e23},
+        {"1e-22$ 1", value_stored, 1e-22},
+        {"1e-23$ 1", value_stored, 1e-23},
+        {"9999999999999999999e-9999$ 1", value_stored, 0},
+        {"1e9999$ 1", value_stored, infinity},
+        // One number ends where the next begins.
+        {"1$-2", value_stored, 1},
+        {"1.5$.3", value_stored, 1.5},
+        {"1e5$e5", value_stored, 1e5},
+        {"-1e-5$+5", value_stored, -1e-5},
+        {"2$+", value_stored, 2},
+    });
+}
+
 // The exact decimal of the point halfway between `low` and the next double
 // up: long double holds it exactly, with 64 significant bits for its 54.
 std::string halfway_above(double low)

@@ -1,9 +1,14 @@
 #include "real_scanner.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "common/scanning.h"
 #include "common/value_kind.h"
+#include "digit_blocks.h"
 
 namespace {
 
@@ -12,18 +17,52 @@ constexpr bool is_hex_digit(int c)
     return is_digit(c) || static_cast<unsigned>(lower_case(c) - 'a') < 6;
 }
 
+// Where a run of digits that starts at p ends, in a buffer whose padding
+// stops every run at `limit`.
+const char* decimal_run_end(const char* p, const char* limit)
+{
+    // Sixteen at a time while the sixteen lie in the buffer or its padding.
+    while (limit - p >= static_cast<std::ptrdiff_t>(16 - stream_reader::padding)) {
+        const std::uint32_t digits = digit_mask16(p);
+        if (digits != 0xFFFF)
+            return p + std::countr_one(digits);
+        p += 16;
+    }
+    while (is_digit(static_cast<unsigned char>(*p)))
+        ++p;
+    return p;
+}
+
+const char* hex_run_end(const char* p, const char*)
+{
+    while (is_hex_digit(static_cast<unsigned char>(*p)))
+        ++p;
+    return p;
+}
+
+// The first digit in [first, last) that is not '0', or last.
+const char* first_nonzero(const char* first, const char* last)
+{
+    for (; last - first >= 16; first += 16)
+        if (const std::uint32_t nonzero = nonzero_mask16(first); nonzero != 0)
+            return first + std::countr_zero(nonzero);
+    while (first != last && *first == '0')
+        ++first;
+    return first;
+}
+
 struct decimal_rules {
     static constexpr int max_digits = real_token::max_decimal_digits;
     static constexpr int exponent_per_digit = 1;  // the exponent is of 10
     static constexpr int exponent_letter = 'e';
-    static constexpr bool is_form_digit(int c) { return is_digit(c); }
+    static const char* run_end(const char* p, const char* limit) { return decimal_run_end(p, limit); }
 };
 
 struct hexadecimal_rules {
     static constexpr int max_digits = real_token::max_hex_digits;
     static constexpr int exponent_per_digit = 4;  // the exponent is of 2
     static constexpr int exponent_letter = 'p';
-    static constexpr bool is_form_digit(int c) { return is_hex_digit(c); }
+    static const char* run_end(const char* p, const char* limit) { return hex_run_end(p, limit); }
 };
 
 // Explicit exponents stop growing here: far past any double's range, and far
@@ -37,6 +76,25 @@ int next(stream_reader& in)
     return in.peek();
 }
 
+// Consumes the run of the form's digits at the cursor, across refills, and
+// hands it to `take` piece by piece as the buffer holds it, [first, last).
+// Returns the byte after the run, as peek() would.
+template <class Rules, class Take>
+int take_digit_run(stream_reader& in, Take take)
+{
+    for (;;) {
+        const char* const first = in.cursor();
+        const char* const last = Rules::run_end(first, in.limit());
+        if (last != first)
+            take(first, last);
+        in.consume_to(last);
+        if (last != in.limit())
+            return static_cast<unsigned char>(*last);
+        if (!in.refill())
+            return stream_reader::end_of_input;
+    }
+}
+
 // Collects the digits of the significand into the token: the significant
 // ones while there is room, and for the rest only how they shift the value.
 template <class Rules>
@@ -44,54 +102,56 @@ class significand_builder {
 public:
     explicit significand_builder(real_token& token) : token_(token) {}
 
-    void integer_digit(int digit)
+    void integer_digits(const char* first, const char* last)
     {
-        // A leading zero changes nothing; a dropped digit still scales the value.
-        if (!keep(digit) && token_.digit_count != 0)
-            token_.exponent += Rules::exponent_per_digit;
+        // Leading zeros change nothing; dropped digits still scale the value.
+        if (token_.digit_count == 0)
+            first = first_nonzero(first, last);
+        const char* const dropped = keep(first, last);
+        token_.exponent += (last - dropped) * Rules::exponent_per_digit;
     }
 
-    void fraction_digit(int digit)
+    void fraction_digits(const char* first, const char* last)
     {
-        // Only a dropped digit leaves the scale as it is.
-        if (keep(digit) || token_.digit_count == 0)
-            token_.exponent -= Rules::exponent_per_digit;
+        // Leading zeros and kept digits scale the value; dropped ones do not.
+        const char* const significant = token_.digit_count == 0 ? first_nonzero(first, last) : first;
+        const char* const dropped = keep(significant, last);
+        token_.exponent -= (dropped - first) * Rules::exponent_per_digit;
     }
 
 private:
-    // Stores a significant digit while there is room; false for a leading
-    // zero or a digit past the room.
-    bool keep(int digit)
+    // Stores the digits while there is room and notes whether any past the
+    // room is nonzero; returns where the room ran out.
+    const char* keep(const char* first, const char* last)
     {
-        if (token_.digit_count == 0 && digit == '0')
-            return false;
-        if (token_.digit_count == Rules::max_digits) {
-            token_.dropped_nonzero |= digit != '0';
-            return false;
-        }
-        token_.digits[token_.digit_count++] = static_cast<char>(digit);
-        return true;
+        const auto count = std::min<std::ptrdiff_t>(last - first, Rules::max_digits - token_.digit_count);
+        std::memcpy(token_.digits + token_.digit_count, first, static_cast<std::size_t>(count));
+        token_.digit_count += static_cast<int>(count);
+        const char* const dropped = first + count;
+        token_.dropped_nonzero = token_.dropped_nonzero || first_nonzero(dropped, last) != last;
+        return dropped;
     }
 
     real_token& token_;
 };
 
-// The number after its sign (and after "0x" for the hexadecimal form): digits,
-// an optional point and digits, an optional exponent. `c` is the first
-// character not consumed; `seen_digit` tells whether a digit came before it.
+// The number after its sign (and after "0x" for the hexadecimal form), from
+// the cursor: digits, an optional point and digits, an optional exponent.
+// `seen_digit` tells whether a digit came before the cursor.
 template <class Rules>
-int scan_number(stream_reader& in, int c, real_token& token, bool seen_digit)
+int scan_number(stream_reader& in, real_token& token, bool seen_digit)
 {
     significand_builder<Rules> significand(token);
-    for (; Rules::is_form_digit(c); c = next(in)) {
-        significand.integer_digit(c);
+    int c = take_digit_run<Rules>(in, [&](const char* first, const char* last) {
+        significand.integer_digits(first, last);
         seen_digit = true;
-    }
+    });
     if (c == '.') {
-        for (c = next(in); Rules::is_form_digit(c); c = next(in)) {
-            significand.fraction_digit(c);
+        in.advance();
+        c = take_digit_run<Rules>(in, [&](const char* first, const char* last) {
+            significand.fraction_digits(first, last);
             seen_digit = true;
-        }
+        });
     }
     if (!seen_digit)
         return not_a_value;
@@ -105,9 +165,10 @@ int scan_number(stream_reader& in, int c, real_token& token, bool seen_digit)
     if (!is_digit(c))
         return not_a_value;
     std::int64_t exponent = 0;
-    for (; is_digit(c); c = next(in))
-        if (exponent < exponent_cap)
-            exponent = exponent * 10 + (c - '0');
+    take_digit_run<decimal_rules>(in, [&](const char* first, const char* last) {
+        for (; first != last && exponent < exponent_cap; ++first)
+            exponent = exponent * 10 + (*first - '0');
+    });
     token.exponent += negative ? -exponent : exponent;
     return value_stored;
 }
@@ -155,10 +216,11 @@ int scan_real(stream_reader& in, real_token& token)
         c = next(in);
         if (lower_case(c) == 'x') {
             token.kind = real_token::form::hexadecimal;
-            return scan_number<hexadecimal_rules>(in, next(in), token, false);
+            in.advance();
+            return scan_number<hexadecimal_rules>(in, token, false);
         }
         seen_digit = true;
     }
     token.kind = real_token::form::decimal;
-    return scan_number<decimal_rules>(in, c, token, seen_digit);
+    return scan_number<decimal_rules>(in, token, seen_digit);
 }

@@ -40,8 +40,10 @@ void real_text_generator::append_piece(std::string& text)
 {
     append_white_space(text);
     const std::uint64_t kind = below(100);
-    if (kind < 25)
+    if (kind < 17)
         append_decimal(text);
+    else if (kind < 25)
+        append_short_decimal(text);
     else if (kind < 40)
         append_printed_double(text);
     else if (kind < 52)
@@ -214,6 +216,40 @@ void real_text_generator::append_printed_double(std::string& text)
         break;
     }
     text += printed;
+}
+
+// The shapes that files hold most, at the edges of reading them in one step:
+// 15 to 20 significand digits around 2^53 or 10^19, a point anywhere,
+// exponents near +-22 and padded to 1 to 5 digits, and a sign that may be '+'.
+void real_text_generator::append_short_decimal(std::string& text)
+{
+    constexpr std::string_view significands[] = {"9007199254740991", "9007199254740992", "9007199254740993",
+                                                 "18014398509481984", "9999999999999999999", "10000000000000000000",
+                                                 "1844674407370955161", "123456789012345678", "1"};
+    std::string digits;
+    if (percent(50))
+        digits = significands[below(std::size(significands))];
+    else
+        append_digits(digits, length(1, 20));
+    if (percent(15))
+        text += percent(50) ? '+' : '-';
+    const std::size_t point = below(digits.size() + 2);
+    if (point > digits.size()) {
+        text += digits;
+    } else {
+        text.append(digits, 0, point);
+        text += '.';
+        text.append(digits, point);
+    }
+    if (percent(60)) {
+        append_letter(text, 'e');
+        const int exponent = static_cast<int>(length(0, 50)) - 25;
+        if (exponent < 0 || percent(30))
+            text += exponent < 0 ? '-' : '+';
+        const std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
+        text.append(length(magnitude.size(), 5) - magnitude.size(), '0');
+        text += magnitude;
+    }
 }
 
 // The exact decimal of the point halfway between a double and the next one

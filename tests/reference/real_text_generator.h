@@ -32,6 +32,7 @@ private:
     void append_word(std::string& text);
     void append_printed_double(std::string& text);
     void append_decimal_halfway(std::string& text);
+    void append_short_decimal(std::string& text);
     void append_hexadecimal_halfway(std::string& text);
     void append_long_digits(std::string& text);
     void append_extreme_exponent(std::string& text);
