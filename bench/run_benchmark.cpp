@@ -1,7 +1,10 @@
 // Times each checker against its fscanf baseline on generated inputs, in one
-// run, and prints one Markdown table: run_benchmark WORK_DIR. Each workload's
-// out file and sol file are generated into WORK_DIR once, at two paths, and
-// every run must accept them. The programs' paths are fixed when this is built.
+// run, for one or more builds, and prints one Markdown table:
+//     run_benchmark WORK_DIR NAME=BUILD_DIR...
+// Each build is timed against the baseline of the same build, so of the same
+// width and linkage; NAME labels its rows. Each workload's out file and sol
+// file are generated into WORK_DIR once, at two paths, by this build's
+// generator, and every run must accept them.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -24,13 +27,13 @@ constexpr int runs = 5;
 
 struct program {
     const char* name;
-    const char* path;
+    const char* path;  // inside a build folder
 };
 
-constexpr program exactcmp{"exactcmp", EXACTCMP_PATH};
-constexpr program integer_baseline{"fscanf %lld", INTEGER_BASELINE_PATH};
-constexpr program nearcmp{"nearcmp", NEARCMP_PATH};
-constexpr program real_baseline{"fscanf %lf", REAL_BASELINE_PATH};
+constexpr program exactcmp{"exactcmp", "exactcmp"};
+constexpr program integer_baseline{"fscanf %lld", "bench/fscanf_integer_baseline"};
+constexpr program nearcmp{"nearcmp", "nearcmp"};
+constexpr program real_baseline{"fscanf %lf", "bench/fscanf_real_baseline"};
 
 struct comparison {
     const char* workload;  // as generate_input names it
@@ -41,10 +44,16 @@ struct comparison {
 constexpr comparison comparisons[] = {
     {"wide_integers", exactcmp, integer_baseline},
     {"small_integers", exactcmp, integer_baseline},
+    {"integers_in_other_layout", exactcmp, integer_baseline},
     {"long_digit_string", exactcmp, integer_baseline},
     {"fixed_reals", nearcmp, real_baseline},
     {"scientific_reals", nearcmp, real_baseline},
     {"long_digit_string", nearcmp, real_baseline},
+};
+
+struct build {
+    std::string name;
+    std::filesystem::path folder;
 };
 
 struct finished_run {
@@ -96,11 +105,11 @@ finished_run run_program(const char* path, std::vector<const char*> arguments)
 }
 
 // A run that does not accept the two files would time something else.
-finished_run run_accepting(const program& p, const std::string& out, const std::string& sol)
+finished_run run_accepting(const std::string& path, const std::string& out, const std::string& sol)
 {
-    finished_run run = run_program(p.path, {"unused", out.c_str(), sol.c_str()});
+    finished_run run = run_program(path.c_str(), {"unused", out.c_str(), sol.c_str()});
     if (run.output != "10\nAccepted\n")
-        fail(std::string(p.name) + " did not accept " + out + " against " + sol);
+        fail(path + " did not accept " + out + " against " + sol);
     return run;
 }
 
@@ -118,24 +127,37 @@ summary summarise(std::vector<finished_run> all)
     return {all[all.size() / 2].seconds, peak};
 }
 
-void print_row(const char* workload, double megabytes, const program& p, const summary& s, const summary& baseline)
+void print_row(const comparison& c, double megabytes, const std::string& build_name, const summary& checker,
+               const summary& baseline)
 {
-    std::printf("| %s | %.0f | %s | %.3f | %.0f | %.1f× | %.1f MiB |\n", workload, megabytes, p.name,
-                s.median_seconds, megabytes / s.median_seconds, baseline.median_seconds / s.median_seconds,
-                s.peak_rss_kib / 1024.0);
+    std::printf("| %s | %.0f | %s | %s | %.3f | %.0f | %.1f× | %.1f MiB | %.3f | %.1f MiB |\n", c.workload, megabytes,
+                c.checker.name, build_name.c_str(), checker.median_seconds, megabytes / checker.median_seconds,
+                baseline.median_seconds / checker.median_seconds, checker.peak_rss_kib / 1024.0,
+                baseline.median_seconds, baseline.peak_rss_kib / 1024.0);
+}
+
+build parse_build(const std::string& argument)
+{
+    const std::size_t equals = argument.find('=');
+    if (equals == std::string::npos || equals == 0)
+        fail("a build is NAME=BUILD_DIR, not " + argument);
+    return {argument.substr(0, equals), argument.substr(equals + 1)};
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-        fail("usage: run_benchmark WORK_DIR");
+    if (argc < 3)
+        fail("usage: run_benchmark WORK_DIR NAME=BUILD_DIR...");
     const std::filesystem::path work_dir = argv[1];
+    std::vector<build> builds;
+    for (int i = 2; i < argc; ++i)
+        builds.push_back(parse_build(argv[i]));
     std::vector<std::string> generated;
 
-    std::printf("| workload | input MB | program | median s | MB/s | vs baseline | peak RSS |\n");
-    std::printf("|---|---:|---|---:|---:|---:|---:|\n");
+    std::printf("| workload | input MB | checker | build | median s | MB/s | vs baseline | peak RSS | baseline s | baseline peak RSS |\n");
+    std::printf("|---|---:|---|---|---:|---:|---:|---:|---:|---:|\n");
     for (const comparison& c : comparisons) {
         const std::string out = work_dir / (std::string(c.workload) + ".out");
         const std::string sol = work_dir / (std::string(c.workload) + ".sol");
@@ -143,17 +165,18 @@ int main(int argc, char** argv)
             run_program(GENERATE_INPUT_PATH, {c.workload, out.c_str(), sol.c_str()});
             generated.push_back(c.workload);
         }
-        std::vector<finished_run> checker_runs, baseline_runs;
-        // Alternating spreads the machine's slow moments over both programs.
-        for (int i = 0; i < runs; ++i) {
-            checker_runs.push_back(run_accepting(c.checker, out, sol));
-            baseline_runs.push_back(run_accepting(c.baseline, out, sol));
-        }
         const double megabytes = static_cast<double>(std::filesystem::file_size(out) + std::filesystem::file_size(sol)) / 1e6;
-        const summary checker = summarise(checker_runs);
-        const summary baseline = summarise(baseline_runs);
-        print_row(c.workload, megabytes, c.checker, checker, baseline);
-        print_row(c.workload, megabytes, c.baseline, baseline, baseline);
-        std::fflush(stdout);
+        for (const build& b : builds) {
+            const std::string checker_path = b.folder / c.checker.path;
+            const std::string baseline_path = b.folder / c.baseline.path;
+            std::vector<finished_run> checker_runs, baseline_runs;
+            // Alternating spreads the machine's slow moments over both programs.
+            for (int i = 0; i < runs; ++i) {
+                checker_runs.push_back(run_accepting(checker_path, out, sol));
+                baseline_runs.push_back(run_accepting(baseline_path, out, sol));
+            }
+            print_row(c, megabytes, b.name, summarise(checker_runs), summarise(baseline_runs));
+            std::fflush(stdout);
+        }
     }
 }
