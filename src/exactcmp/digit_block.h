@@ -52,7 +52,8 @@ inline __m128i eight_digit_groups(__m128i fours)
     return _mm_madd_epi16(fours, _mm_set_epi16(1, 10000, 1, 10000, 1, 10000, 1, 10000));
 }
 
-inline std::uint32_t group(__m128i groups, int index)
+template <int index>
+std::uint32_t group(__m128i groups)
 {
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(groups, 4 * index)));
 }
@@ -70,7 +71,7 @@ inline std::uint32_t leading_digits_value(const char* digits, int count)
     const __m128i lanes = _mm_unpacklo_epi8(aligned, _mm_setzero_si128());
     // Only the first lane of each step counts, so both halves take the same.
     const __m128i pairs = weigh_pairs(lanes, lanes, 10);
-    return group(eight_digit_groups(weigh_pairs(pairs, pairs, 100)), 0);
+    return group<0>(eight_digit_groups(weigh_pairs(pairs, pairs, 100)));
 }
 
 // The number that the `count` (1 to most_block_digits) digits just before
@@ -86,5 +87,5 @@ inline std::uint64_t digits_before(const char* end, int count)
     const __m128i last_digits = _mm_unpackhi_epi8(rest, zero);
     const __m128i pairs_1 = weigh_pairs(last_digits, last_digits, 10);
     const __m128i eights = eight_digit_groups(weigh_pairs(pairs_0, pairs_1, 100));
-    return group(eights, 0) * 10'000'000'000'000'000ull + (std::uint64_t{group(eights, 1)} * 100'000'000 + group(eights, 2));
+    return group<0>(eights) * 10'000'000'000'000'000ull + (std::uint64_t{group<1>(eights)} * 100'000'000 + group<2>(eights));
 }
