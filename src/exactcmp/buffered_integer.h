@@ -10,17 +10,29 @@
 #include "common/stream_reader.h"
 #include "digit_block.h"
 
+// The longest number read here: 19 digits always fit in 64 unsigned bits, 20
+// may not.
+constexpr int most_in_buffer_digits = 19;
+
+// The value of a sign and a magnitude that is in range. The negation is
+// arithmetic, not a choice: a 32-bit build then keeps both halves in
+// registers instead of negating the value in memory.
+inline std::int64_t signed_integer(bool negative, std::uint64_t magnitude)
+{
+    const std::uint64_t all_if_negative = 0 - std::uint64_t{negative};
+    return static_cast<std::int64_t>((magnitude ^ all_if_negative) - all_if_negative);
+}
+
 // The value of a sign and a magnitude, or the nearest 64-bit limit when the
 // magnitude is beyond the range.
 inline std::int64_t saturated_integer(bool negative, std::uint64_t magnitude)
 {
     const std::uint64_t largest = std::uint64_t{std::numeric_limits<std::int64_t>::max()} + negative;
-    magnitude = magnitude < largest ? magnitude : largest;
-    // Negation as arithmetic, not a choice: a 32-bit build then keeps both
-    // halves in registers instead of negating the value in memory.
-    const std::uint64_t all_if_negative = 0 - std::uint64_t{negative};
-    return static_cast<std::int64_t>((magnitude ^ all_if_negative) - all_if_negative);
+    return signed_integer(negative, magnitude < largest ? magnitude : largest);
 }
+
+// What the digits before a leftover run of up to 7 are weighted by.
+inline constexpr std::uint32_t small_powers_of_ten[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000};
 
 // After white space: when the buffer holds an optional sign, 1 to 19 digits
 // and a byte after them that is not a digit, all within the 33 bytes after
@@ -30,7 +42,6 @@ inline std::int64_t saturated_integer(bool negative, std::uint64_t magnitude)
 // longer number, and for text that is not a number.
 inline bool read_buffered_integer(stream_reader& in, std::int64_t& value)
 {
-    static_assert(stream_reader::lookbehind >= 24 - 9, "the 24-byte block of a number past 8 digits may start before the cursor");
     // The next read starts where this number ends, so the path to its end is
     // kept short: white space is skipped a byte at a time, as the usual one
     // or two bytes take a branch that the processor predicts.
@@ -48,17 +59,27 @@ inline bool read_buffered_integer(stream_reader& in, std::int64_t& value)
         return false;
     if (count == block_size) {
         count += std::countr_zero(~classify_block(digits + block_size).digits | 1u << block_size);
-        if (count > most_block_digits)
+        if (count > most_in_buffer_digits)
             return false;
     }
     const char* const end = digits + count;
     in.consume_to(end);
+    // A number is read from its front in runs of 8 or 16 digits and what is
+    // left after them; each range of lengths takes a branch that a file of
+    // like numbers predicts.
     if (count <= 8) {
         // Eight digits stay in range, and in 32 bits.
         const auto magnitude = static_cast<std::int32_t>(leading_digits_value(digits, count));
         value = negative ? -magnitude : magnitude;
+    } else if (count < 16) {
+        const int rest = count - 8;
+        const std::uint64_t magnitude =
+            std::uint64_t{leading_digits_value(digits, 8)} * small_powers_of_ten[rest] + leading_digits_value(digits + 8, rest);
+        value = signed_integer(negative, magnitude);
     } else {
-        value = saturated_integer(negative, digits_before(end, count));
+        const int rest = count - 16;
+        const std::uint64_t magnitude = sixteen_digits_value(digits) * small_powers_of_ten[rest] + leading_digits_value(digits + 16, rest);
+        value = saturated_integer(negative, magnitude);
     }
     return true;
 }
