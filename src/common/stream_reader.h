@@ -10,9 +10,6 @@ public:
     static constexpr int end_of_input = -1;
     // Bytes that stay readable past limit(), all of them NUL.
     static constexpr std::size_t padding = 8;
-    // Bytes that stay readable before cursor(), whatever they hold, so that a
-    // loop can load a block that ends where a token it has found ends.
-    static constexpr std::size_t lookbehind = 32;
 
     explicit stream_reader(std::FILE* stream) : stream_(stream) {}
     stream_reader(const stream_reader&) = delete;
@@ -44,11 +41,9 @@ public:
 private:
     static constexpr std::size_t capacity = 64 * 1024;
 
-    char* fill_start() { return buffer_ + lookbehind; }
-
     std::FILE* stream_;
-    const char* next_ = fill_start();
-    const char* end_ = fill_start();
+    const char* next_ = buffer_;
+    const char* end_ = buffer_;
     bool drained_ = false;
-    char buffer_[lookbehind + capacity + padding] = {};
+    char buffer_[capacity + padding] = {};
 };
