@@ -29,7 +29,10 @@ inline __m128i eight_digit_groups(__m128i fours)
 template <int index>
 std::uint32_t group(__m128i groups)
 {
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(groups, 4 * index)));
+    // A shift by no bytes would still cost an instruction.
+    if constexpr (index != 0)
+        groups = _mm_srli_si128(groups, 4 * index);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(groups));
 }
 
 inline __m128i digit_values(__m128i bytes)

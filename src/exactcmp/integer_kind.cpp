@@ -16,8 +16,8 @@ constexpr std::uint64_t append_digit(std::uint64_t magnitude, unsigned digit)
 
 // Consumes the run of digits at the cursor, across buffer refills. The run's
 // end is found sixteen bytes at a time; its digits are added one by one only
-// until the magnitude is out of range, after at most 20 that are not leading
-// zeros, so a run of any length costs little more than finding its end.
+// until the magnitude is out of range, which takes at most 20 after the
+// leading zeros, so a long run costs little more than finding its end.
 std::uint64_t read_magnitude(stream_reader& in)
 {
     std::uint64_t magnitude = 0;
