@@ -24,11 +24,15 @@ inline std::int64_t signed_integer(bool negative, std::uint64_t magnitude)
 }
 
 // The value of a sign and a magnitude, or the nearest 64-bit limit when the
-// magnitude is beyond the range.
+// magnitude is beyond the range. From 2^63 on, a magnitude is beyond the
+// range of both signs, but for -2^63, the lower limit itself; a test of the
+// top bit alone is short on a 32-bit build, and rarely taken.
 inline std::int64_t saturated_integer(bool negative, std::uint64_t magnitude)
 {
-    const std::uint64_t largest = std::uint64_t{std::numeric_limits<std::int64_t>::max()} + negative;
-    return signed_integer(negative, magnitude < largest ? magnitude : largest);
+    using limits = std::numeric_limits<std::int64_t>;
+    if (magnitude >> 63 != 0)
+        return negative ? limits::min() : limits::max();
+    return signed_integer(negative, magnitude);
 }
 
 // What the digits before a leftover run of up to 7 are weighted by.
