@@ -35,6 +35,17 @@ void wide_integers(const file_pair& files, generator& random)
         print_both(files, "%lld%c", static_cast<long long>(random()), i % 10 == 0 ? '\n' : ' ');
 }
 
+// wide_integers' values, the out file one a line with CRLF and the sol file
+// 10 a line: the same answer, not the same text.
+void integers_in_other_layout(const file_pair& files, generator& random)
+{
+    for (int i = 1; i <= 5'000'000; ++i) {
+        const auto value = static_cast<long long>(random());
+        std::fprintf(files.out, "%lld\r\n", value);
+        std::fprintf(files.sol, "%lld%c", value, i % 10 == 0 ? '\n' : ' ');
+    }
+}
+
 // 10,000,000 integers in [0, 10^6), one per line.
 void small_integers(const file_pair& files, generator& random)
 {
@@ -134,6 +145,7 @@ struct workload {
 constexpr workload workloads[] = {
     {"wide_integers", wide_integers},
     {"small_integers", small_integers},
+    {"integers_in_other_layout", integers_in_other_layout},
     {"fixed_reals", fixed_reals},
     {"scientific_reals", scientific_reals},
     {"mixed_real_forms", mixed_real_forms},

@@ -1,8 +1,11 @@
-// Times each checker, and explaincmp on the same files, against the checker's
-// fscanf baseline on generated inputs, in one run, and prints one Markdown
-// table: run_benchmark WORK_DIR. Each workload's
-// out file and sol file are generated into WORK_DIR once, at two paths, and
-// every run must accept them. The programs' paths are fixed when this is built.
+// Times each checker against its fscanf baseline on generated inputs, with
+// explaincmp beside it on the same files, in one run, for one or more builds,
+// and prints one Markdown table:
+//     run_benchmark WORK_DIR NAME=BUILD_DIR...
+// Each build is timed against the baseline of the same build, so of the same
+// width and linkage; NAME labels its rows. Each workload's out file and sol
+// file are generated into WORK_DIR once, at two paths, by this build's
+// generator, and every run must accept them.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -25,35 +28,42 @@ constexpr int runs = 5;
 
 struct program {
     const char* name;
-    const char* path;
+    const char* path;             // inside a build folder
     const char* first_argument;   // the checkers' ignored one, or explaincmp's kind
     const char* accepted_output;  // how its output begins when it accepts
 };
 
 constexpr char checker_accepts[] = "10\nAccepted\n";
-constexpr program exactcmp{"exactcmp", EXACTCMP_PATH, "unused", checker_accepts};
-constexpr program integer_baseline{"fscanf %lld", INTEGER_BASELINE_PATH, "unused", checker_accepts};
-constexpr program exact_explainer{"explaincmp exact", EXPLAINCMP_PATH, "exact", "exactcmp: Accepted "};
-constexpr program nearcmp{"nearcmp", NEARCMP_PATH, "unused", checker_accepts};
-constexpr program real_baseline{"fscanf %lf", REAL_BASELINE_PATH, "unused", checker_accepts};
-constexpr program near_explainer{"explaincmp near", EXPLAINCMP_PATH, "near", "nearcmp: Accepted "};
+constexpr program exactcmp{"exactcmp", "exactcmp", "unused", checker_accepts};
+constexpr program integer_baseline{"fscanf %lld", "bench/fscanf_integer_baseline", "unused", checker_accepts};
+constexpr program exact_explainer{"explaincmp exact", "explaincmp", "exact", "exactcmp: Accepted "};
+constexpr program nearcmp{"nearcmp", "nearcmp", "unused", checker_accepts};
+constexpr program real_baseline{"fscanf %lf", "bench/fscanf_real_baseline", "unused", checker_accepts};
+constexpr program near_explainer{"explaincmp near", "explaincmp", "near", "nearcmp: Accepted "};
 
+// A checker, the baseline it is timed against, and explaincmp on the same kind.
 struct comparison {
     const char* workload;  // as generate_input names it
     program checker;
     program baseline;
-    program explainer;  // explaincmp on the same files, beside the checker
+    program explainer;
 };
 
 constexpr comparison comparisons[] = {
     {"wide_integers", exactcmp, integer_baseline, exact_explainer},
     {"small_integers", exactcmp, integer_baseline, exact_explainer},
+    {"integers_in_other_layout", exactcmp, integer_baseline, exact_explainer},
     {"long_digit_string", exactcmp, integer_baseline, exact_explainer},
     {"fixed_reals", nearcmp, real_baseline, near_explainer},
     {"scientific_reals", nearcmp, real_baseline, near_explainer},
     {"mixed_real_forms", nearcmp, real_baseline, near_explainer},
     {"nearby_reals", nearcmp, real_baseline, near_explainer},
     {"long_digit_string", nearcmp, real_baseline, near_explainer},
+};
+
+struct build {
+    std::string name;
+    std::filesystem::path folder;
 };
 
 struct finished_run {
@@ -69,8 +79,7 @@ struct finished_run {
 }
 
 // Runs the program to its end, which must be exit status 0, with its standard
-// output caught in a pipe (a verdict, or what explaincmp tells of an accepted
-// answer, fits in the pipe's buffer).
+// output caught in a pipe (a verdict fits in the pipe's buffer).
 finished_run run_program(const char* path, std::vector<const char*> arguments)
 {
     int pipe_ends[2];
@@ -106,11 +115,12 @@ finished_run run_program(const char* path, std::vector<const char*> arguments)
 }
 
 // A run that does not accept the two files would time something else.
-finished_run run_accepting(const program& p, const std::string& out, const std::string& sol)
+finished_run run_accepting(const program& p, const build& b, const std::string& out, const std::string& sol)
 {
-    finished_run run = run_program(p.path, {p.first_argument, out.c_str(), sol.c_str()});
+    const std::string path = b.folder / p.path;
+    finished_run run = run_program(path.c_str(), {p.first_argument, out.c_str(), sol.c_str()});
     if (!run.output.starts_with(p.accepted_output))
-        fail(std::string(p.name) + " did not accept " + out + " against " + sol);
+        fail(path + " did not accept " + out + " against " + sol);
     return run;
 }
 
@@ -128,24 +138,37 @@ summary summarise(std::vector<finished_run> all)
     return {all[all.size() / 2].seconds, peak};
 }
 
-void print_row(const char* workload, double megabytes, const program& p, const summary& s, const summary& baseline)
+void print_row(const char* workload, double megabytes, const program& p, const std::string& build_name,
+               const summary& timed, const summary& baseline)
 {
-    std::printf("| %s | %.0f | %s | %.3f | %.0f | %.1f× | %.1f MiB |\n", workload, megabytes, p.name,
-                s.median_seconds, megabytes / s.median_seconds, baseline.median_seconds / s.median_seconds,
-                s.peak_rss_kib / 1024.0);
+    std::printf("| %s | %.0f | %s | %s | %.3f | %.0f | %.1f× | %.1f MiB | %.3f | %.1f MiB |\n", workload, megabytes,
+                p.name, build_name.c_str(), timed.median_seconds, megabytes / timed.median_seconds,
+                baseline.median_seconds / timed.median_seconds, timed.peak_rss_kib / 1024.0,
+                baseline.median_seconds, baseline.peak_rss_kib / 1024.0);
+}
+
+build parse_build(const std::string& argument)
+{
+    const std::size_t equals = argument.find('=');
+    if (equals == std::string::npos || equals == 0)
+        fail("a build is NAME=BUILD_DIR, not " + argument);
+    return {argument.substr(0, equals), argument.substr(equals + 1)};
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-        fail("usage: run_benchmark WORK_DIR");
+    if (argc < 3)
+        fail("usage: run_benchmark WORK_DIR NAME=BUILD_DIR...");
     const std::filesystem::path work_dir = argv[1];
+    std::vector<build> builds;
+    for (int i = 2; i < argc; ++i)
+        builds.push_back(parse_build(argv[i]));
     std::vector<std::string> generated;
 
-    std::printf("| workload | input MB | program | median s | MB/s | vs baseline | peak RSS |\n");
-    std::printf("|---|---:|---|---:|---:|---:|---:|\n");
+    std::printf("| workload | input MB | program | build | median s | MB/s | vs baseline | peak RSS | baseline s | baseline peak RSS |\n");
+    std::printf("|---|---:|---|---|---:|---:|---:|---:|---:|---:|\n");
     for (const comparison& c : comparisons) {
         const std::string out = work_dir / (std::string(c.workload) + ".out");
         const std::string sol = work_dir / (std::string(c.workload) + ".sol");
@@ -153,19 +176,19 @@ int main(int argc, char** argv)
             run_program(GENERATE_INPUT_PATH, {c.workload, out.c_str(), sol.c_str()});
             generated.push_back(c.workload);
         }
-        std::vector<finished_run> checker_runs, baseline_runs, explainer_runs;
-        // Alternating spreads the machine's slow moments over all programs.
-        for (int i = 0; i < runs; ++i) {
-            checker_runs.push_back(run_accepting(c.checker, out, sol));
-            baseline_runs.push_back(run_accepting(c.baseline, out, sol));
-            explainer_runs.push_back(run_accepting(c.explainer, out, sol));
-        }
         const double megabytes = static_cast<double>(std::filesystem::file_size(out) + std::filesystem::file_size(sol)) / 1e6;
-        const summary checker = summarise(checker_runs);
-        const summary baseline = summarise(baseline_runs);
-        print_row(c.workload, megabytes, c.checker, checker, baseline);
-        print_row(c.workload, megabytes, c.explainer, summarise(explainer_runs), baseline);
-        print_row(c.workload, megabytes, c.baseline, baseline, baseline);
-        std::fflush(stdout);
+        for (const build& b : builds) {
+            std::vector<finished_run> checker_runs, baseline_runs, explainer_runs;
+            // Alternating spreads the machine's slow moments over all three programs.
+            for (int i = 0; i < runs; ++i) {
+                checker_runs.push_back(run_accepting(c.checker, b, out, sol));
+                baseline_runs.push_back(run_accepting(c.baseline, b, out, sol));
+                explainer_runs.push_back(run_accepting(c.explainer, b, out, sol));
+            }
+            const summary baseline = summarise(baseline_runs);
+            print_row(c.workload, megabytes, c.checker, b.name, summarise(checker_runs), baseline);
+            print_row(c.workload, megabytes, c.explainer, b.name, summarise(explainer_runs), baseline);
+            std::fflush(stdout);
+        }
     }
 }

@@ -1,10 +1,12 @@
 // How exactcmp reads one value: the result, the value stored and exactly how
 // far the read consumed, for single reads over in-memory input.
 #include <charconv>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "common/stream_reader.h"
 #include "common/value_kind.h"
 #include "exactcmp/integer_kind.h"
+#include "integer_reference.h"
 #include "marked_input.h"
 #include "memory_streams.h"
 
@@ -33,17 +36,33 @@ struct scan_case {
     std::int64_t value = untouched;
 };
 
-void expect_scan(const scan_case& expected)
+void expect_read(const std::string& text, const std::string& expected_unread, const scan_case& expected, bool filled)
 {
-    SCOPED_TRACE("input \"" + printable(expected.marked) + "\"");
-    const marked_input input = split_at_marker(expected.marked);
-    text_stream stream(input.text);
+    text_stream stream(text);
     stream_reader reader(stream.get());
+    if (filled)
+        reader.peek();
     std::int64_t value = untouched;
     EXPECT_EQ(integer_kind::read_value(reader, value), expected.result);
     EXPECT_EQ(value, expected.value);
     const std::string unread = unread_text(reader);
-    EXPECT_TRUE(unread == input.unread) << "left unread: \"" << printable(unread) << "\"";
+    EXPECT_TRUE(unread == expected_unread) << "left unread: \"" << printable(unread) << "\"";
+}
+
+// Each case is read as written by a reader whose buffer is still empty, which
+// sends the read to the general reader; and again from a filled buffer,
+// followed by text that cannot continue it and is long enough for the
+// in-buffer path to take the read.
+void expect_scan(const scan_case& expected)
+{
+    SCOPED_TRACE("input \"" + printable(expected.marked) + "\"");
+    const marked_input input = split_at_marker(expected.marked);
+    expect_read(input.text, input.unread, expected, false);
+    if (expected.result != input_ended) {
+        SCOPED_TRACE("from a filled buffer, followed by more text");
+        const std::string tail(48, 'x');
+        expect_read(input.text + tail, input.unread + tail, expected, true);
+    }
 }
 
 void expect_scans(const std::vector<scan_case>& cases)
@@ -72,6 +91,13 @@ TEST(IntegerScanner, SkipsExactlyTheSixWhiteSpaceBytes)
     expect_scans({
         {" \t\n\v\f\r42$ ", value_stored, 42},
         {"\r\n\r\n-7$\r\n", value_stored, -7},
+        // Runs of white space as long as the blocks the reader classifies
+        // at once, and longer.
+        {std::string(15, ' ') + "+8$ ", value_stored, 8},
+        {std::string(16, '\n') + "8$ ", value_stored, 8},
+        {std::string(31, '\t') + "-8$", value_stored, -8},
+        {std::string(33, '\r') + "8$\n", value_stored, 8},
+        {std::string(100, ' ') + "$x", not_a_value},
         // Neighbours of the white space range, and bytes that other
         // classifications call white space: all of them stop the read.
         {"$\0 5"s, not_a_value},
@@ -259,6 +285,63 @@ TEST(IntegerScanner, RandomTokensReadAsTheReferenceSays)
             if (below(4) == 0)
                 padding.assign(buffer_size - below(token.size() + 1), ' ');
             expect_scan({padding + token + "$" + static_cast<char>(stop) + "9", value_stored, reference_value(token)});
+        }
+    }
+}
+
+// Text for reads that run on: numbers of every length from 1 to 22 digits,
+// most of them long enough to cross a block, after runs of white space from
+// none to longer than the reader's window, glued to signs, letters, points
+// and NUL bytes, and now and then a lone sign.
+std::string random_integer_text(std::mt19937_64& random, std::size_t pieces)
+{
+    const auto below = [&](std::size_t bound) { return static_cast<std::size_t>(random() % bound); };
+    const std::string white_space = " \t\n\v\f\r";
+    const std::string glue[] = {"", "-", "+", "x", ".", std::string(1, '\0'), "\xa0", "+-"};
+    std::string text;
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+        const std::size_t run = below(4) == 0 ? below(40) : 1 + below(2);
+        for (std::size_t i = 0; i < run; ++i)
+            text.push_back(white_space[below(white_space.size())]);
+        text += std::vector<std::string>{"", "", "-", "+"}[below(4)];
+        if (below(10) == 0)
+            text.append(below(25), '0');
+        const std::size_t digits = below(3) == 0 ? 1 + below(22) : 15 + below(6);
+        for (std::size_t i = 0; i < digits; ++i)
+            text.push_back(static_cast<char>('0' + below(10)));
+        if (below(8) == 0)
+            text += glue[below(std::size(glue))];
+    }
+    return text;
+}
+
+// The reader against the plain reference, read after read through text that
+// spans many buffer fills: the same result, value and consumption every time.
+// A read that stores nothing is followed by skipping a byte in both.
+TEST(IntegerScanner, RandomTextReadsAsTheReferenceReaderSays)
+{
+    std::mt19937_64 random(20261218);
+    const std::string text = random_integer_text(random, 150'000);
+    const text_stream stream(text);
+    stream_reader reader(stream.get());
+    std::size_t offset = 0;
+    for (;;) {
+        const reference_read<std::int64_t> expected = read_integer_reference(std::string_view(text).substr(offset));
+        std::int64_t value = untouched;
+        const int result = integer_kind::read_value(reader, value);
+        const auto buffered = static_cast<std::size_t>(reader.limit() - reader.cursor());
+        const std::size_t consumed = static_cast<std::size_t>(std::ftell(stream.get())) - buffered - offset;
+        const std::string where = "at offset " + std::to_string(offset) + ": \"" + printable(text.substr(offset, 60)) + "\"";
+        ASSERT_EQ(result, expected.result) << where;
+        ASSERT_EQ(consumed, expected.consumed) << where;
+        ASSERT_EQ(value, result == value_stored ? expected.value : untouched) << where;
+        offset += consumed;
+        if (result == input_ended)
+            return;
+        if (result == not_a_value) {
+            reader.peek();
+            reader.advance();
+            ++offset;
         }
     }
 }

@@ -1,8 +1,21 @@
 // What both value readers share: the C locale's character classes, which no
-// locale setting can change here, and the white space skip before each value.
+// locale setting can change here, the same classes for sixteen bytes at once,
+// and the white space skip before each value.
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstddef>
+
+#include <emmintrin.h>
+
 #include "stream_reader.h"
+
+// SSE2 is the one vector extension that every x86-64 processor has and that
+// the 32-bit build requires, so both builds run the same block code.
+#ifndef __SSE2__
+#error "the block scan needs SSE2"
+#endif
 
 // Exactly the six white space characters of the C locale. A NUL byte, 0xA0 or
 // any other byte is not white space.
@@ -10,6 +23,15 @@ constexpr bool is_white_space(int c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
+
+// is_white_space as a table, for loops that test one byte at a time: a load
+// and a test in place of two compares and two branches.
+inline constexpr auto white_space_bytes = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = is_white_space(c);
+    return table;
+}();
 
 constexpr bool is_digit(int c)
 {
@@ -28,13 +50,59 @@ constexpr bool is_letter(int c)
     return static_cast<unsigned>(lower_case(c) - 'a') < 26;
 }
 
+constexpr std::ptrdiff_t block_size = 16;
+
+// The classes of the sixteen bytes at a position: bit i stands for byte i.
+struct block_classes {
+    unsigned white_space;  // is_white_space
+    unsigned digits;       // is_digit
+};
+
+inline block_classes classify_block(const char* p)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // SSE2 compares bytes only as signed numbers; "x - low is at most
+    // high - low" as an unsigned test is "min(x - low, high - low) == x - low".
+    const auto in_range = [bytes](char low, char high) {
+        const __m128i offsets = _mm_sub_epi8(bytes, _mm_set1_epi8(low));
+        return _mm_cmpeq_epi8(_mm_min_epu8(offsets, _mm_set1_epi8(static_cast<char>(high - low))), offsets);
+    };
+    const __m128i white_space = _mm_or_si128(in_range('\t', '\r'), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')));
+    return {static_cast<unsigned>(_mm_movemask_epi8(white_space)),
+            static_cast<unsigned>(_mm_movemask_epi8(in_range('0', '9')))};
+}
+
+// The first byte at or after p that is outside a class, sixteen bytes at a
+// time while they lie before limit, then one at a time up to the NUL at limit
+// (see stream_reader), which is in no class.
+template <unsigned block_classes::*Members, bool (*is_member)(int)>
+const char* end_of_run(const char* p, const char* limit)
+{
+    for (; limit - p >= block_size; p += block_size) {
+        const unsigned others = ~(classify_block(p).*Members) & 0xFFFF;
+        if (others != 0)
+            return p + std::countr_zero(others);
+    }
+    while (is_member(static_cast<unsigned char>(*p)))
+        ++p;
+    return p;
+}
+
+inline const char* end_of_white_space(const char* p, const char* limit)
+{
+    return end_of_run<&block_classes::white_space, is_white_space>(p, limit);
+}
+
+inline const char* end_of_digits(const char* p, const char* limit)
+{
+    return end_of_run<&block_classes::digits, is_digit>(p, limit);
+}
+
 // Consumes white space; false when the input ends before anything else.
 inline bool skip_white_space(stream_reader& in)
 {
     for (;;) {
-        const char* p = in.cursor();
-        while (is_white_space(static_cast<unsigned char>(*p)))
-            ++p;
+        const char* const p = end_of_white_space(in.cursor(), in.limit());
         in.consume_to(p);
         if (p != in.limit())
             return true;

@@ -2,67 +2,88 @@
 // one that lies wholly in the reader's buffer, with the byte after it.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 
 #include "common/scanning.h"
 #include "common/stream_reader.h"
-#include "eight_digits.h"
+#include "digit_block.h"
 
-// The value of a sign and a magnitude, or the nearest 64-bit limit when the
-// magnitude is beyond the range.
-inline std::int64_t saturated_integer(bool negative, std::uint64_t magnitude)
+// The longest number read here: 19 digits always fit in 64 unsigned bits, 20
+// may not.
+constexpr int most_in_buffer_digits = 19;
+
+// The value of a sign and a magnitude that is in range. The negation is
+// arithmetic, not a choice: a 32-bit build then keeps both halves in
+// registers instead of negating the value in memory.
+inline std::int64_t signed_integer(bool negative, std::uint64_t magnitude)
 {
-    const std::uint64_t largest = std::uint64_t{std::numeric_limits<std::int64_t>::max()} + negative;
-    magnitude = magnitude < largest ? magnitude : largest;
-    return static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+    const std::uint64_t all_if_negative = 0 - std::uint64_t{negative};
+    return static_cast<std::int64_t>((magnitude ^ all_if_negative) - all_if_negative);
 }
 
+// The value of a sign and a magnitude, or the nearest 64-bit limit when the
+// magnitude is beyond the range. From 2^63 on, a magnitude is beyond the
+// range of both signs, but for -2^63, the lower limit itself; a test of the
+// top bit alone is short on a 32-bit build, and rarely taken.
+inline std::int64_t saturated_integer(bool negative, std::uint64_t magnitude)
+{
+    using limits = std::numeric_limits<std::int64_t>;
+    if (magnitude >> 63 != 0)
+        return negative ? limits::min() : limits::max();
+    return signed_integer(negative, magnitude);
+}
+
+// What the digits before a leftover run of up to 7 are weighted by.
+inline constexpr std::uint32_t small_powers_of_ten[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000};
+
 // After white space: when the buffer holds an optional sign, 1 to 19 digits
-// and a byte after them that is not a digit, consumes all but that byte,
-// stores the value (saturated) and returns true. Otherwise consumes nothing
-// and returns false, and the general reader decides: near the end of the
-// buffer, for a longer number, and for text that is not a number.
+// and a byte after them that is not a digit, all within the 33 bytes after
+// the white space and before limit(), consumes all but that byte, stores the
+// value (saturated) and returns true. Otherwise consumes nothing and returns
+// false, and the general reader decides: near the end of the buffer, for a
+// longer number, and for text that is not a number.
 inline bool read_buffered_integer(stream_reader& in, std::int64_t& value)
 {
+    // The next read starts where this number ends, so the path to its end is
+    // kept short: white space is skipped a byte at a time, as the usual one
+    // or two bytes take a branch that the processor predicts.
     const char* p = in.cursor();
-    while (is_white_space(static_cast<unsigned char>(*p)))
+    while (white_space_bytes[static_cast<unsigned char>(*p)])
         ++p;
-    // Room for a sign and three eight-byte loads, all before limit().
-    if (in.limit() - p < 25)
+    // Room for a sign and two blocks, all before limit().
+    if (in.limit() - p < 1 + 2 * block_size)
         return false;
-    // Both loads start at once, so that the digits do not wait for the sign.
-    const std::uint64_t unsigned_bytes = load_eight(p);
-    const std::uint64_t signed_bytes = load_eight(p + 1);
-    const unsigned char first = static_cast<unsigned char>(unsigned_bytes);
-    const bool negative = first == '-';
-    const bool has_sign = negative || first == '+';
-    const char* const digits = p + has_sign;
-    std::uint64_t bytes = has_sign ? signed_bytes : unsigned_bytes;
-
-    int count = leading_digit_count(bytes);
+    const bool negative = *p == '-';
+    const char* const digits = p + (negative || *p == '+');
+    // Bit 16 stands for the byte after the block, so the count is at most 16.
+    int count = std::countr_zero(~classify_block(digits).digits | 1u << block_size);
     if (count == 0)
         return false;
-    std::uint64_t magnitude = digits_value(bytes, count);
-    if (count < 8) {
-        in.consume_to(digits + count);
-        value = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
-        return true;
-    }
-    bytes = load_eight(digits + 8);
-    count = leading_digit_count(bytes);
-    magnitude = append_digits(magnitude, bytes, count);
-    const char* end = digits + 8 + count;
-    if (count == 8) {
-        bytes = load_eight(end);
-        count = leading_digit_count(bytes);
-        // Nineteen digits still fit in 64 unsigned bits; twenty may not.
-        if (count > 3)
+    if (count == block_size) {
+        count += std::countr_zero(~classify_block(digits + block_size).digits | 1u << block_size);
+        if (count > most_in_buffer_digits)
             return false;
-        magnitude = append_digits(magnitude, bytes, count);
-        end += count;
     }
+    const char* const end = digits + count;
     in.consume_to(end);
-    value = saturated_integer(negative, magnitude);
+    // A number is read from its front in runs of 8 or 16 digits and what is
+    // left after them; each range of lengths takes a branch that a file of
+    // like numbers predicts.
+    if (count <= 8) {
+        // Eight digits stay in range, and in 32 bits.
+        const auto magnitude = static_cast<std::int32_t>(leading_digits_value(digits, count));
+        value = negative ? -magnitude : magnitude;
+    } else if (count < 16) {
+        const int rest = count - 8;
+        const std::uint64_t magnitude =
+            std::uint64_t{leading_digits_value(digits, 8)} * small_powers_of_ten[rest] + leading_digits_value(digits + 8, rest);
+        value = signed_integer(negative, magnitude);
+    } else {
+        const int rest = count - 16;
+        const std::uint64_t magnitude = sixteen_digits_value(digits) * small_powers_of_ten[rest] + leading_digits_value(digits + 16, rest);
+        value = saturated_integer(negative, magnitude);
+    }
     return true;
 }

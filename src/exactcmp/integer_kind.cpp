@@ -14,30 +14,19 @@ constexpr std::uint64_t append_digit(std::uint64_t magnitude, unsigned digit)
     return magnitude <= (magnitude_limit - digit) / 10 ? magnitude * 10 + digit : out_of_range;
 }
 
-// Below this, eight more digits cannot take the magnitude past the limit.
-constexpr std::uint64_t eight_digit_headroom = magnitude_limit / 100'000'000;
-
-// Consumes the run of digits at the cursor, across buffer refills, eight at a
-// time: added in one step while no overflow is possible, then one by one until
-// the magnitude is out of range, and after that only counted.
+// Consumes the run of digits at the cursor, across buffer refills. The run's
+// end is found sixteen bytes at a time; its digits are added one by one only
+// until the magnitude is out of range, which takes at most 20 after the
+// leading zeros, so a long run costs little more than finding its end.
 std::uint64_t read_magnitude(stream_reader& in)
 {
     std::uint64_t magnitude = 0;
     for (;;) {
-        const char* p = in.cursor();
-        int count;
-        do {
-            const std::uint64_t bytes = load_eight(p);
-            count = leading_digit_count(bytes);
-            if (magnitude < eight_digit_headroom)
-                magnitude = append_digits(magnitude, bytes, count);
-            else if (magnitude != out_of_range)
-                for (int i = 0; i < count; ++i)
-                    magnitude = append_digit(magnitude, static_cast<unsigned>(p[i] - '0'));
-            p += count;
-        } while (count == 8);
-        in.consume_to(p);
-        if (p != in.limit() || !in.refill())
+        const char* const end = end_of_digits(in.cursor(), in.limit());
+        for (const char* p = in.cursor(); p != end && magnitude != out_of_range; ++p)
+            magnitude = append_digit(magnitude, static_cast<unsigned>(*p - '0'));
+        in.consume_to(end);
+        if (end != in.limit() || !in.refill())
             return magnitude;
     }
 }

@@ -1,0 +1,68 @@
+// The value of a run of decimal digits, worked out in SSE2 registers from the
+// front of the run: the digits are weighted in pairs, fours and eights by
+// 16-bit multiply-adds, with no branch and no multiplication that a 32-bit
+// processor would have to piece together from 32-bit ones. Only joining
+// eight-digit groups needs 64 bits.
+#pragma once
+
+#include <cstdint>
+
+#include <emmintrin.h>
+
+namespace digit_block {
+
+// Neighbouring 16-bit lanes a, b become a * weight + b, packed back into
+// 16-bit lanes, those of `high` after those of `low`. Nothing is lost in the
+// packing while a lane spells at most four digits.
+inline __m128i weigh_pairs(__m128i low, __m128i high, short weight)
+{
+    const __m128i weights = _mm_set_epi16(1, weight, 1, weight, 1, weight, 1, weight);
+    return _mm_packs_epi32(_mm_madd_epi16(low, weights), _mm_madd_epi16(high, weights));
+}
+
+// Neighbouring four-digit lanes joined into eight-digit 32-bit lanes.
+inline __m128i eight_digit_groups(__m128i fours)
+{
+    return _mm_madd_epi16(fours, _mm_set_epi16(1, 10000, 1, 10000, 1, 10000, 1, 10000));
+}
+
+template <int index>
+std::uint32_t group(__m128i groups)
+{
+    // A shift by no bytes would still cost an instruction.
+    if constexpr (index != 0)
+        groups = _mm_srli_si128(groups, 4 * index);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(groups));
+}
+
+inline __m128i digit_values(__m128i bytes)
+{
+    return _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+}
+
+}  // namespace digit_block
+
+// The number that the first `count` (0 to 8) of the 8 bytes at `digits`
+// spell, 0 for none; the bytes after them can hold anything. Shifting the
+// eight bytes up by the ones that are not digits drops those out of the top.
+inline std::uint32_t leading_digits_value(const char* digits, int count)
+{
+    using namespace digit_block;
+    const __m128i values = digit_values(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(digits)));
+    const __m128i aligned = _mm_sll_epi64(values, _mm_cvtsi32_si128(8 * (8 - count)));
+    const __m128i lanes = _mm_unpacklo_epi8(aligned, _mm_setzero_si128());
+    // Only the first lane of each step counts, so both halves take the same.
+    const __m128i pairs = weigh_pairs(lanes, lanes, 10);
+    return group<0>(eight_digit_groups(weigh_pairs(pairs, pairs, 100)));
+}
+
+// The number that the 16 bytes at `digits`, all of them digits, spell.
+inline std::uint64_t sixteen_digits_value(const char* digits)
+{
+    using namespace digit_block;
+    const __m128i values = digit_values(_mm_loadu_si128(reinterpret_cast<const __m128i*>(digits)));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i pairs = weigh_pairs(_mm_unpacklo_epi8(values, zero), _mm_unpackhi_epi8(values, zero), 10);
+    const __m128i eights = eight_digit_groups(weigh_pairs(pairs, pairs, 100));
+    return std::uint64_t{group<0>(eights)} * 100'000'000 + group<1>(eights);
+}
