@@ -2,6 +2,9 @@
 // by a recorder, then a second pass over each file to find the reads again.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
+
 #include "common/comparison_run.h"
 #include "common/stream_reader.h"
 #include "compared_files.h"
@@ -13,6 +16,19 @@
 #include "run_recorder.h"
 #include "token_difference.h"
 
+// The value that a read stored, read again by the same reader from where that
+// read began.
+template <class Kind>
+typename Kind::value_type value_read_again(std::FILE* file, std::uint64_t offset)
+{
+    typename Kind::value_type value{};
+    if (fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0) {
+        stream_reader in(file);
+        Kind::read_value(in, value);
+    }
+    return value;
+}
+
 template <class Kind>
 explanation explain_run(const compared_files& files, const char* checker)
 {
@@ -23,6 +39,13 @@ explanation explain_run(const compared_files& files, const char* checker)
         stream_reader out(files.out);
         stream_reader sol(files.sol);
         told.reached = compare_streams<Kind>(out, sol, run);
+    }
+    // A pair that ended on differing results: the run kept no copy of its value.
+    if (run.out().result != run.sol().result) {
+        if (run.out().result == value_stored)
+            run.keep_value(stream_side::out, value_read_again<Kind>(files.out, run.out().before));
+        if (run.sol().result == value_stored)
+            run.keep_value(stream_side::sol, value_read_again<Kind>(files.sol, run.sol().before));
     }
     told.matched = run.matched();
     told.pair = run.matched() + 1;

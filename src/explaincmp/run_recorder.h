@@ -13,7 +13,8 @@
 #include "common/value_kind.h"
 
 // One read: the byte offsets before and after it, its result and its value
-// (meaningful only when the result is value_stored).
+// (meaningful only when the result is value_stored, and kept only for the
+// pair that ended the run).
 template <class Value>
 struct recorded_read {
     std::uint64_t before = 0;
@@ -34,27 +35,37 @@ class run_recorder {
 public:
     void before_read(stream_side side, const stream_reader& in) { latest(side).before = in.offset(); }
 
-    void after_read(stream_side side, const stream_reader& in, int result, const Value& value)
+    // The value is not copied here: a copy of each one would keep it in
+    // memory, where a 32-bit build stores it as two halves and stalls loading
+    // it back whole. Values are kept when a pair of them ends the run, and
+    // keep_value takes one whose pair ended on the other read's result.
+    void after_read(stream_side side, const stream_reader& in, int result, const Value&)
     {
         recorded_read<Value>& read = latest(side);
         read.after = in.offset();
         read.result = result;
-        read.value = value;
     }
 
     void after_match(const Value& out, const Value& sol, bool matched)
     {
-        if (!matched)
+        if (!matched) {
+            out_.value = out;
+            sol_.value = sol;
             return;
+        }
         ++matched_;
         if constexpr (std::is_floating_point_v<Value>) {
             // The difference that values_match weighed; a NaN one (two NaNs,
             // two like infinities) has no size to rank.
             const Value difference = std::fabs(out - sol);
-            if (!std::isnan(difference) && (!largest_ || difference > largest_->difference))
+            if (!std::isnan(difference) && (!largest_ || difference > largest_->difference)) {
                 largest_ = recorded_difference<Value>{difference, matched_, out_};
+                largest_->out.value = out;
+            }
         }
     }
+
+    void keep_value(stream_side side, const Value& value) { latest(side).value = value; }
 
     const recorded_read<Value>& out() const { return out_; }
     const recorded_read<Value>& sol() const { return sol_; }
@@ -66,6 +77,7 @@ private:
 
     recorded_read<Value> out_;
     recorded_read<Value> sol_;
+
     std::uint64_t matched_ = 0;
     std::optional<recorded_difference<Value>> largest_;
 };
