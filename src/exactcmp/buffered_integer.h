@@ -58,11 +58,11 @@ inline bool read_buffered_integer(stream_reader& in, std::int64_t& value)
     const bool negative = *p == '-';
     const char* const digits = p + (negative || *p == '+');
     // Bit 16 stands for the byte after the block, so the count is at most 16.
-    int count = std::countr_zero(~classify_block(digits).digits | 1u << block_size);
+    int count = std::countr_zero(~digit_mask(digits) | 1u << block_size);
     if (count == 0)
         return false;
     if (count == block_size) {
-        count += std::countr_zero(~classify_block(digits + block_size).digits | 1u << block_size);
+        count += std::countr_zero(~digit_mask(digits + block_size) | 1u << block_size);
         if (count > most_in_buffer_digits)
             return false;
     }

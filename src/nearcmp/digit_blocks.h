@@ -1,4 +1,4 @@
-// Decimal digits in blocks: which of 16 bytes are digits, in one SSE2 compare
+// Decimal digits in blocks: which of 16 bytes are zeros, in one SSE2 compare
 // (both builds target SSE2), and the value of up to sixteen digits in SSE2
 // multiply-and-add steps, so that the 32-bit build needs no emulated 64-bit
 // multiplication.
@@ -11,17 +11,6 @@
 #include <cstring>
 
 static_assert(std::endian::native == std::endian::little, "digit blocks assume little-endian bytes");
-
-// Bit i is set when p[i] is '0' to '9'. All 16 bytes must be readable.
-inline std::uint32_t digit_mask16(const char* p)
-{
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i offsets = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-    const __m128i nine = _mm_set1_epi8(9);
-    // A digit's offset is 0 to 9; every other byte's, taken unsigned, is more.
-    const __m128i digits = _mm_cmpeq_epi8(_mm_max_epu8(offsets, nine), nine);
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(digits));
-}
 
 // Bit i is set when p[i] is not '0'. All 16 bytes must be readable.
 inline std::uint32_t nonzero_mask16(const char* p)

@@ -27,7 +27,7 @@ constexpr bool may_continue_number(unsigned char c)
 // The 32 bytes from p as a mask of digits, bit i for byte i.
 std::uint32_t digit_mask32(const char* p)
 {
-    return digit_mask16(p) | digit_mask16(p + 16) << 16;
+    return digit_mask(p) | digit_mask(p + 16) << 16;
 }
 
 }  // namespace
