@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/digit_block.h"
 #include "common/scanning.h"
 #include "common/stream_reader.h"
-#include "digit_block.h"
 
 // The longest number read here: 19 digits always fit in 64 unsigned bits, 20
 // may not.

@@ -8,7 +8,7 @@
 
 #include "common/scanning.h"
 #include "common/value_kind.h"
-#include "digit_blocks.h"
+#include "real_digit_blocks.h"
 
 namespace {
 
