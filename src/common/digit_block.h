@@ -49,6 +49,13 @@ inline std::uint64_t pairs_value(__m128i pairs)
     return std::uint64_t{group<0>(eights)} * 100'000'000 + group<1>(eights);
 }
 
+// All ones in the first `count` (0 to 16) bytes, zeros in the rest.
+inline __m128i first_bytes(int count)
+{
+    const __m128i positions = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    return _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(count)), positions);
+}
+
 // The 16 bytes moved up by `places` (0 to 16) bytes, zeros coming in at the
 // front. SSE2 shifts bytes only by constant counts, but its 64-bit lanes by
 // a count in a register, and a count past 63 gives zero.
@@ -94,9 +101,7 @@ inline std::uint64_t sixteen_digits_value(const char* digits)
 inline std::uint64_t leading_block_digits_value(__m128i bytes, int count)
 {
     using namespace digit_block;
-    const __m128i positions = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const __m128i counted = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(count)), positions);
-    const __m128i digits = bytes_moved_up(_mm_and_si128(digit_values(bytes), counted), 16 - count);
+    const __m128i digits = bytes_moved_up(_mm_and_si128(digit_values(bytes), first_bytes(count)), 16 - count);
     const __m128i firsts = _mm_and_si128(digits, _mm_set1_epi16(0xFF));
     return pairs_value(_mm_add_epi16(_mm_mullo_epi16(firsts, _mm_set1_epi16(10)), _mm_srli_epi16(digits, 8)));
 }

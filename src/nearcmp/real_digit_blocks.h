@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/digit_block.h"
+
 static_assert(std::endian::native == std::endian::little, "real digit blocks assume little-endian bytes");
 
 // Bit i is set when p[i] is not '0'. All 16 bytes must be readable.
@@ -25,8 +27,7 @@ inline __m128i bytes_without_point(const char* p, int point)
 {
     const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-    const __m128i positions = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const __m128i in_front = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(point < 16 ? point : 16)), positions);
+    const __m128i in_front = digit_block::first_bytes(point < 16 ? point : 16);
     return _mm_or_si128(_mm_and_si128(in_front, before), _mm_andnot_si128(in_front, after));
 }
 
