@@ -52,34 +52,39 @@ constexpr bool is_letter(int c)
 
 constexpr std::ptrdiff_t block_size = 16;
 
-// The classes of the sixteen bytes at a position: bit i stands for byte i.
-struct block_classes {
-    unsigned white_space;  // is_white_space
-    unsigned digits;       // is_digit
-};
+// SSE2 compares bytes only as signed numbers; "x - low is at most
+// high - low" as an unsigned test is "max(x - low, high - low) == high - low",
+// which leaves x - low free to be overwritten, where a test by min would copy it.
+inline __m128i bytes_in_range(__m128i bytes, char low, char high)
+{
+    const __m128i offsets = _mm_sub_epi8(bytes, _mm_set1_epi8(low));
+    const __m128i width = _mm_set1_epi8(static_cast<char>(high - low));
+    return _mm_cmpeq_epi8(_mm_max_epu8(offsets, width), width);
+}
 
-inline block_classes classify_block(const char* p)
+// Bit i is set when p[i] is white space. All 16 bytes must be readable.
+inline unsigned white_space_mask(const char* p)
 {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    // SSE2 compares bytes only as signed numbers; "x - low is at most
-    // high - low" as an unsigned test is "min(x - low, high - low) == x - low".
-    const auto in_range = [bytes](char low, char high) {
-        const __m128i offsets = _mm_sub_epi8(bytes, _mm_set1_epi8(low));
-        return _mm_cmpeq_epi8(_mm_min_epu8(offsets, _mm_set1_epi8(static_cast<char>(high - low))), offsets);
-    };
-    const __m128i white_space = _mm_or_si128(in_range('\t', '\r'), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')));
-    return {static_cast<unsigned>(_mm_movemask_epi8(white_space)),
-            static_cast<unsigned>(_mm_movemask_epi8(in_range('0', '9')))};
+    const __m128i white_space = _mm_or_si128(bytes_in_range(bytes, '\t', '\r'), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')));
+    return static_cast<unsigned>(_mm_movemask_epi8(white_space));
+}
+
+// Bit i is set when p[i] is a digit. All 16 bytes must be readable.
+inline unsigned digit_mask(const char* p)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<unsigned>(_mm_movemask_epi8(bytes_in_range(bytes, '0', '9')));
 }
 
 // The first byte at or after p that is outside a class, sixteen bytes at a
 // time while they lie before limit, then one at a time up to the NUL at limit
 // (see stream_reader), which is in no class.
-template <unsigned block_classes::*Members, bool (*is_member)(int)>
+template <unsigned (*member_mask)(const char*), bool (*is_member)(int)>
 const char* end_of_run(const char* p, const char* limit)
 {
     for (; limit - p >= block_size; p += block_size) {
-        const unsigned others = ~(classify_block(p).*Members) & 0xFFFF;
+        const unsigned others = ~member_mask(p) & 0xFFFF;
         if (others != 0)
             return p + std::countr_zero(others);
     }
@@ -90,12 +95,12 @@ const char* end_of_run(const char* p, const char* limit)
 
 inline const char* end_of_white_space(const char* p, const char* limit)
 {
-    return end_of_run<&block_classes::white_space, is_white_space>(p, limit);
+    return end_of_run<white_space_mask, is_white_space>(p, limit);
 }
 
 inline const char* end_of_digits(const char* p, const char* limit)
 {
-    return end_of_run<&block_classes::digits, is_digit>(p, limit);
+    return end_of_run<digit_mask, is_digit>(p, limit);
 }
 
 // Consumes white space; false when the input ends before anything else.

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/digit_block.h"
 #include "common/scanning.h"
 #include "common/stream_reader.h"
-#include "digit_block.h"
 
 // The longest number read here: 19 digits always fit in 64 unsigned bits, 20
 // may not.
@@ -58,11 +58,11 @@ inline bool read_buffered_integer(stream_reader& in, std::int64_t& value)
     const bool negative = *p == '-';
     const char* const digits = p + (negative || *p == '+');
     // Bit 16 stands for the byte after the block, so the count is at most 16.
-    int count = std::countr_zero(~classify_block(digits).digits | 1u << block_size);
+    int count = std::countr_zero(~digit_mask(digits) | 1u << block_size);
     if (count == 0)
         return false;
     if (count == block_size) {
-        count += std::countr_zero(~classify_block(digits + block_size).digits | 1u << block_size);
+        count += std::countr_zero(~digit_mask(digits + block_size) | 1u << block_size);
         if (count > most_in_buffer_digits)
             return false;
     }

@@ -4,9 +4,10 @@
 #include <bit>
 #include <cstdint>
 
+#include "common/digit_block.h"
 #include "common/scanning.h"
-#include "digit_blocks.h"
 #include "real_conversion.h"
+#include "real_digit_blocks.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr bool may_continue_number(unsigned char c)
 // The 32 bytes from p as a mask of digits, bit i for byte i.
 std::uint32_t digit_mask32(const char* p)
 {
-    return digit_mask16(p) | digit_mask16(p + 16) << 16;
+    return digit_mask(p) | digit_mask(p + 16) << 16;
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ bool read_plain_decimal(stream_reader& in, double& value)
         -int{has_exponent};
     const int exponent = (exponent_magnitude ^ -int{exponent_negative}) + int{exponent_negative};
     const int leading_count = significand_count < 16 ? significand_count : 16;
-    std::uint64_t significand = leading_digits_value(bytes_without_point(digits, integer_count), leading_count);
+    std::uint64_t significand = leading_block_digits_value(bytes_without_point(digits, integer_count), leading_count);
     for (int i = 16; i < significand_count; ++i)
         significand = significand * 10 + static_cast<unsigned>(digits[i + (i >= integer_count)] - '0');
     double magnitude;

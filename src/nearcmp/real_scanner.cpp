@@ -8,29 +8,13 @@
 
 #include "common/scanning.h"
 #include "common/value_kind.h"
-#include "digit_blocks.h"
+#include "real_digit_blocks.h"
 
 namespace {
 
 constexpr bool is_hex_digit(int c)
 {
     return is_digit(c) || static_cast<unsigned>(lower_case(c) - 'a') < 6;
-}
-
-// Where a run of digits that starts at p ends, in a buffer whose padding
-// stops every run at `limit`.
-const char* decimal_run_end(const char* p, const char* limit)
-{
-    // Sixteen at a time while the sixteen lie in the buffer or its padding.
-    while (limit - p >= static_cast<std::ptrdiff_t>(16 - stream_reader::padding)) {
-        const std::uint32_t digits = digit_mask16(p);
-        if (digits != 0xFFFF)
-            return p + std::countr_one(digits);
-        p += 16;
-    }
-    while (is_digit(static_cast<unsigned char>(*p)))
-        ++p;
-    return p;
 }
 
 const char* hex_run_end(const char* p, const char*)
@@ -55,7 +39,7 @@ struct decimal_rules {
     static constexpr int max_digits = real_token::max_decimal_digits;
     static constexpr int exponent_per_digit = 1;  // the exponent is of 10
     static constexpr int exponent_letter = 'e';
-    static const char* run_end(const char* p, const char* limit) { return decimal_run_end(p, limit); }
+    static const char* run_end(const char* p, const char* limit) { return end_of_digits(p, limit); }
 };
 
 struct hexadecimal_rules {

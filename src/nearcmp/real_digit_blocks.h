@@ -1,0 +1,49 @@
+// What a real number's digits need beyond the common digit blocks: its
+// leading zeros found sixteen at a time, its point taken out of a block of
+// digits, and a short exponent's value, all without a branch.
+#pragma once
+
+#include <emmintrin.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "common/digit_block.h"
+
+static_assert(std::endian::native == std::endian::little, "real digit blocks assume little-endian bytes");
+
+// Bit i is set when p[i] is not '0'. All 16 bytes must be readable.
+inline std::uint32_t nonzero_mask16(const char* p)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return ~static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('0')))) & 0xFFFF;
+}
+
+// The 16 bytes at p with the one at `point` (0 to 16; 16 and more: none)
+// taken out: those before it from p, the rest from one byte further on.
+// 17 bytes must be readable.
+inline __m128i bytes_without_point(const char* p, int point)
+{
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+    const __m128i in_front = digit_block::first_bytes(point < 16 ? point : 16);
+    return _mm_or_si128(_mm_and_si128(in_front, before), _mm_andnot_si128(in_front, after));
+}
+
+// The number that the first `count` (0 to 4) bytes at p spell; four bytes
+// must be readable. The digits move to the top bytes, behind zeros (two
+// shifts, so that a count of 0 shifts them all out); pairs merge in the even
+// bytes, and one multiplication weights the first pair by 100 and adds the
+// second.
+inline std::uint32_t leading_four_digits_value(const char* p, int count)
+{
+    std::uint32_t digits;
+    std::memcpy(&digits, p, sizeof digits);
+    // Only bytes after the digits can borrow, and they are shifted out.
+    digits -= 0x30303030;
+    const int half_shift = 4 * (4 - count);
+    digits = digits << half_shift << half_shift;
+    digits = digits * 10 + (digits >> 8);
+    return ((digits & 0x00FF00FF) * (1 + (100 << 16))) >> 16;
+}
