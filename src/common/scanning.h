@@ -107,7 +107,13 @@ inline const char* end_of_digits(const char* p, const char* limit)
 inline bool skip_white_space(stream_reader& in)
 {
     for (;;) {
-        const char* const p = end_of_white_space(in.cursor(), in.limit());
+        const char* p = in.cursor();
+        // Values are mostly apart by one byte (" ", "\n"), which one test
+        // passes sooner than a block does; a longer run goes by blocks.
+        if (is_white_space(static_cast<unsigned char>(*p)))
+            ++p;
+        if (is_white_space(static_cast<unsigned char>(*p)))
+            p = end_of_white_space(p, in.limit());
         in.consume_to(p);
         if (p != in.limit())
             return true;
