@@ -20,10 +20,8 @@ verdict compare_streams(Stream& out, Stream& sol, Observer&& observer = Observer
     typename Kind::value_type out_value{};
     typename Kind::value_type sol_value{};
     for (;;) {
-        observer.before_read(stream_side::out, out);
         const int out_result = Kind::read_value(out, out_value);
         observer.after_read(stream_side::out, out, out_result, out_value);
-        observer.before_read(stream_side::sol, sol);
         const int sol_result = Kind::read_value(sol, sol_value);
         observer.after_read(stream_side::sol, sol, sol_result, sol_value);
         if (out_result != sol_result)

@@ -1,18 +1,14 @@
-// What a comparison run tells whoever watches it: each read of a pair, before
-// and after, and each comparison of two values. The checkers watch nothing.
+// What a comparison run tells whoever watches it: each read of a pair, once
+// it is done, and each comparison of two values. A read begins where the
+// same file's read before it ended. The checkers watch nothing.
 #pragma once
 
 enum class stream_side { out, sol };
 
 // Hooks that do nothing and compile to nothing. A watcher provides the same
-// three; `value` in after_read holds a value only when `result` is
+// two; `value` in after_read holds a value only when `result` is
 // value_stored, and is the run's own place for it, which the next read reuses.
 struct silent_observer {
-    template <class Stream>
-    void before_read(stream_side, const Stream&)
-    {
-    }
-
     template <class Stream, class Value>
     void after_read(stream_side, const Stream&, int /*result*/, const Value&)
     {

@@ -33,8 +33,6 @@ struct recorded_difference {
 template <class Value>
 class run_recorder {
 public:
-    void before_read(stream_side side, const stream_reader& in) { latest(side).before = in.offset(); }
-
     // The value is not copied here: a copy of each one would keep it in
     // memory, where a 32-bit build stores it as two halves and stalls loading
     // it back whole. Values are kept when a pair of them ends the run, and
@@ -42,6 +40,8 @@ public:
     void after_read(stream_side side, const stream_reader& in, int result, const Value&)
     {
         recorded_read<Value>& read = latest(side);
+        // Nothing reads a file between two of its reads.
+        read.before = read.after;
         read.after = in.offset();
         read.result = result;
     }
