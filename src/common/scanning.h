@@ -52,41 +52,51 @@ constexpr bool is_letter(int c)
 
 constexpr std::ptrdiff_t block_size = 16;
 
-// SSE2 compares bytes only as signed numbers; "x - low is at most
-// high - low" as an unsigned test is "max(x - low, high - low) == high - low",
-// which leaves x - low free to be overwritten, where a test by min would copy it.
-inline __m128i bytes_in_range(__m128i bytes, char low, char high)
+// The top bit of each byte set when the byte lies outside [low, high], clear
+// when inside: x - low is at most high - low exactly when adding
+// 127 - (high - low) to it, saturating at 255, stays below 128. Two steps and
+// no compare, and movemask reads the top bits directly.
+inline __m128i outside_range_flags(__m128i bytes, char low, char high)
 {
     const __m128i offsets = _mm_sub_epi8(bytes, _mm_set1_epi8(low));
-    const __m128i width = _mm_set1_epi8(static_cast<char>(high - low));
-    return _mm_cmpeq_epi8(_mm_max_epu8(offsets, width), width);
+    return _mm_adds_epu8(offsets, _mm_set1_epi8(static_cast<char>(127 - (high - low))));
 }
 
-// Bit i is set when p[i] is white space. All 16 bytes must be readable.
-inline unsigned white_space_mask(const char* p)
+inline __m128i load_block(const char* p)
 {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i white_space = _mm_or_si128(bytes_in_range(bytes, '\t', '\r'), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')));
-    return static_cast<unsigned>(_mm_movemask_epi8(white_space));
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// Bit i is set when p[i] is not a digit. All 16 bytes must be readable.
+inline unsigned non_digit_mask(const char* p)
+{
+    return static_cast<unsigned>(_mm_movemask_epi8(outside_range_flags(load_block(p), '0', '9')));
 }
 
 // Bit i is set when p[i] is a digit. All 16 bytes must be readable.
 inline unsigned digit_mask(const char* p)
 {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    return static_cast<unsigned>(_mm_movemask_epi8(bytes_in_range(bytes, '0', '9')));
+    return ~non_digit_mask(p) & 0xFFFF;
+}
+
+// Bit i is set when p[i] is not white space. All 16 bytes must be readable.
+inline unsigned non_white_space_mask(const char* p)
+{
+    const __m128i bytes = load_block(p);
+    const __m128i space = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(space, outside_range_flags(bytes, '\t', '\r'))));
 }
 
 // The first byte at or after p that is outside a class, sixteen bytes at a
 // time while they lie before limit, then one at a time up to the NUL at limit
 // (see stream_reader), which is in no class.
-template <unsigned (*member_mask)(const char*), bool (*is_member)(int)>
+template <unsigned (*outsider_mask)(const char*), bool (*is_member)(int)>
 const char* end_of_run(const char* p, const char* limit)
 {
     for (; limit - p >= block_size; p += block_size) {
-        const unsigned others = ~member_mask(p) & 0xFFFF;
-        if (others != 0)
-            return p + std::countr_zero(others);
+        const unsigned outsiders = outsider_mask(p);
+        if (outsiders != 0)
+            return p + std::countr_zero(outsiders);
     }
     while (is_member(static_cast<unsigned char>(*p)))
         ++p;
@@ -95,12 +105,12 @@ const char* end_of_run(const char* p, const char* limit)
 
 inline const char* end_of_white_space(const char* p, const char* limit)
 {
-    return end_of_run<white_space_mask, is_white_space>(p, limit);
+    return end_of_run<non_white_space_mask, is_white_space>(p, limit);
 }
 
 inline const char* end_of_digits(const char* p, const char* limit)
 {
-    return end_of_run<digit_mask, is_digit>(p, limit);
+    return end_of_run<non_digit_mask, is_digit>(p, limit);
 }
 
 // Consumes white space; false when the input ends before anything else.

@@ -39,7 +39,7 @@ inline std::int64_t saturated_integer(bool negative, std::uint64_t magnitude)
 inline constexpr std::uint32_t small_powers_of_ten[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000};
 
 // After white space: when the buffer holds an optional sign, 1 to 19 digits
-// and a byte after them that is not a digit, all within the 33 bytes after
+// and a byte after them that is not a digit, all within the 32 bytes after
 // the white space and before limit(), consumes all but that byte, stores the
 // value (saturated) and returns true. Otherwise consumes nothing and returns
 // false, and the general reader decides: near the end of the buffer, for a
@@ -52,21 +52,22 @@ inline bool read_buffered_integer(stream_reader& in, std::int64_t& value)
     const char* p = in.cursor();
     while (white_space_bytes[static_cast<unsigned char>(*p)])
         ++p;
-    // Room for a sign and two blocks, all before limit().
-    if (in.limit() - p < 1 + 2 * block_size)
+    // Room for two blocks, all before limit(). They start at the sign, not
+    // at the digits, so that loading them does not wait for the sign's test,
+    // and the sign is counted into the first run as if it were a digit.
+    if (in.limit() - p < 2 * block_size)
         return false;
     const bool negative = *p == '-';
-    const char* const digits = p + (negative || *p == '+');
-    // Bit 16 stands for the byte after the block, so the count is at most 16.
-    int count = std::countr_zero(~digit_mask(digits) | 1u << block_size);
-    if (count == 0)
+    const unsigned sign_length = negative || *p == '+';
+    // Bit 16 stands for the byte after the block, so a run is at most 16.
+    int run = std::countr_zero((non_digit_mask(p) | 1u << block_size) & ~sign_length);
+    if (run == block_size)
+        run += std::countr_zero(non_digit_mask(p + block_size) | 1u << block_size);
+    const int count = run - static_cast<int>(sign_length);
+    if (count == 0 || count > most_in_buffer_digits)
         return false;
-    if (count == block_size) {
-        count += std::countr_zero(~digit_mask(digits + block_size) | 1u << block_size);
-        if (count > most_in_buffer_digits)
-            return false;
-    }
-    const char* const end = digits + count;
+    const char* const digits = p + sign_length;
+    const char* const end = p + run;
     in.consume_to(end);
     // A number is read from its front in runs of 8 or 16 digits and what is
     // left after them; each range of lengths takes a branch that a file of
