@@ -49,11 +49,16 @@ inline std::uint64_t pairs_value(__m128i pairs)
     return std::uint64_t{group<0>(eights)} * 100'000'000 + group<1>(eights);
 }
 
-// All ones in the first `count` (0 to 16) bytes, zeros in the rest.
+// Sixteen bytes of all ones, then sixteen zeros; aligned so that no 16 bytes
+// read from it cross a cache line.
+alignas(32) inline constexpr unsigned char ones_then_zeros[32] = {
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+// All ones in the first `count` (0 to 16) bytes, zeros in the rest: one load,
+// where SSE2 would need four steps to spread the count over the register.
 inline __m128i first_bytes(int count)
 {
-    const __m128i positions = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    return _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(count)), positions);
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(ones_then_zeros + 16 - count));
 }
 
 // The 16 bytes moved up by `places` (0 to 16) bytes, zeros coming in at the

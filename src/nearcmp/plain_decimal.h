@@ -2,7 +2,39 @@
 // that lies wholly in the reader's buffer.
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+#include "common/digit_block.h"
+#include "common/scanning.h"
 #include "common/stream_reader.h"
+#include "real_conversion.h"
+#include "real_digit_blocks.h"
+
+namespace plain_decimal {
+
+// Up to 19 digits always fit in 64 bits.
+inline constexpr int max_significand_digits = 19;
+// Enough for a padded exponent such as "e-0012"; longer ones are rare.
+inline constexpr int max_exponent_digits = 4;
+// The bytes read from the cursor; the padding after the buffer counts.
+inline constexpr int window = 32;
+
+// A byte after a number that may still extend the run the general scanner
+// takes: "1e" waits for exponent digits, "0x" for hex digits.
+constexpr bool may_continue_number(unsigned char c)
+{
+    return is_digit(c) || is_letter(c);
+}
+
+// The 32 bytes from p as a mask of digits, bit i for byte i.
+inline std::uint32_t digit_mask32(const char* p)
+{
+    return digit_mask(p) | digit_mask(p + 16) << 16;
+}
+
+}  // namespace plain_decimal
 
 // At the cursor, which must not be on white space: when the buffer holds a
 // number of the form [sign][digits][.digits][e[sign]digits] with 1 to 19
@@ -10,4 +42,57 @@
 // cannot continue any number (no letter or digit), consumes the number,
 // stores its correctly rounded value and returns true. Otherwise consumes
 // nothing and returns false, and the general scanner decides.
-bool read_plain_decimal(stream_reader& in, double& value);
+// The parts are read off the digit mask and combined without a branch: a
+// file that mixes forms (a point or none, an exponent or none, either sign)
+// would mispredict them. Defined here so that the comparison loop reads a
+// number without a call.
+inline bool read_plain_decimal(stream_reader& in, double& value)
+{
+    using namespace plain_decimal;
+    const char* const start = in.cursor();
+    if (in.limit() + stream_reader::padding - start < window)
+        return false;
+    const std::uint32_t digit_bits = digit_mask32(start);
+    const bool has_sign = *start == '-' || *start == '+';
+    const char* const digits = start + has_sign;
+    const int integer_count = std::countr_one(digit_bits >> int{has_sign});
+    if (integer_count > max_significand_digits)
+        return false;
+    int position = has_sign + integer_count;
+    const bool has_point = start[position] == '.';
+    const int fraction_count = std::countr_one(digit_bits >> (position + 1)) & -int{has_point};
+    const int significand_count = integer_count + fraction_count;
+    if (significand_count == 0 || significand_count > max_significand_digits)
+        return false;
+    position += has_point + fraction_count;
+
+    const bool has_exponent = lower_case(static_cast<unsigned char>(start[position])) == 'e';
+    const bool exponent_negative = start[position + 1] == '-';
+    const int exponent_digits = position + 1 + (exponent_negative || start[position + 1] == '+');
+    const int exponent_count = std::countr_one(digit_bits >> exponent_digits);
+    // "1e" or "1e+" alone is only a beginning: the scanner says so.
+    if (has_exponent & (static_cast<unsigned>(exponent_count - 1) >= max_exponent_digits))
+        return false;
+    position += (exponent_digits + exponent_count - position) & -int{has_exponent};
+    // Every run stops at limit(), where the number may go on in the next fill.
+    const char* const end = start + position;
+    if (end == in.limit() || may_continue_number(static_cast<unsigned char>(*end)))
+        return false;
+
+    // Without an exponent the count is of whatever digits follow, and unused.
+    const int exponent_magnitude =
+        static_cast<int>(leading_four_digits_value(start + exponent_digits, std::min(exponent_count, max_exponent_digits))) &
+        -int{has_exponent};
+    const int exponent = (exponent_magnitude ^ -int{exponent_negative}) + int{exponent_negative};
+    const int leading_count = significand_count < 16 ? significand_count : 16;
+    std::uint64_t significand = leading_block_digits_value(bytes_without_point(digits, integer_count), leading_count);
+    for (int i = 16; i < significand_count; ++i)
+        significand = significand * 10 + static_cast<unsigned>(digits[i + (i >= integer_count)] - '0');
+    double magnitude;
+    if (!short_decimal_magnitude(significand, exponent - fraction_count, magnitude))
+        return false;
+    in.consume_to(end);
+    const std::uint64_t sign = std::uint64_t{*start == '-'} << 63;
+    value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) | sign);
+    return true;
+}

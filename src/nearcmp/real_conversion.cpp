@@ -12,30 +12,6 @@ namespace {
 
 using limits = std::numeric_limits<double>;
 
-// Powers of ten up to 10^22 are exact doubles.
-constexpr int max_exact_power = 22;
-
-// What a significand is divided by and then multiplied by for one exponent:
-// one of them is 1.
-struct exact_scaling {
-    double divisor;
-    double multiplier;
-};
-
-// Indexed by exponent + max_exact_power. Each power of ten comes from the one
-// before it, times 10, which is exact up to 10^22.
-constexpr auto exact_scalings = [] {
-    std::array<exact_scaling, 2 * max_exact_power + 1> scalings{};
-    double power = 1;
-    scalings[max_exact_power] = {1, 1};
-    for (int exponent = 1; exponent <= max_exact_power; ++exponent) {
-        power *= 10;
-        scalings[max_exact_power + exponent] = {1, power};
-        scalings[max_exact_power - exponent] = {power, 1};
-    }
-    return scalings;
-}();
-
 // Room for the kept digits, one digit standing for the dropped ones, the
 // exponent letter and a 64-bit exponent.
 constexpr int text_capacity = 2 + real_token::max_decimal_digits + 1 + 1 + 21;
@@ -99,21 +75,10 @@ double hexadecimal_magnitude(const real_token& token)
 
 }  // namespace
 
-bool short_decimal_magnitude(std::uint64_t significand, int exponent, double& magnitude)
+bool rounded_decimal_magnitude(std::uint64_t significand, int exponent, double& magnitude)
 {
-    // A significand up to 2^53 and a power of ten up to 10^22 are exact
-    // doubles, so one multiplication or division rounds once, correctly. The
-    // table makes it both, one of them by 1, so that no branch waits on the
-    // exponent's sign.
-    if (significand <= std::uint64_t{1} << limits::digits && exponent >= -max_exact_power && exponent <= max_exact_power) {
-        // Signed, so that the 32-bit build converts it in one step; it is exact.
-        const auto exact = static_cast<double>(static_cast<std::int64_t>(significand));
-        const exact_scaling& scaling = exact_scalings[exponent + max_exact_power];
-        magnitude = exact / scaling.divisor * scaling.multiplier;
-        return true;
-    }
-    // fast_float's next stage after that one, on the exact significand: it
-    // gives up (a negative power) only near a tie, where all digits count.
+    // fast_float's next stage after the exact one, on the exact significand:
+    // it gives up (a negative power) only near a tie, where all digits count.
     using format = fast_float::binary_format<double>;
     const fast_float::adjusted_mantissa rounded = fast_float::compute_float<format>(exponent, significand);
     if (rounded.power2 < 0)

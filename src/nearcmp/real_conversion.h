@@ -1,7 +1,9 @@
 // Turns a scanned real number into a double.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <limits>
 
 #include "real_token.h"
 
@@ -10,7 +12,51 @@
 // sign is kept (-0 too). NaNs are quiet, with the token's sign.
 double to_double(const real_token& token);
 
+// significand × 10^exponent for a significand or an exponent too large for
+// short_decimal_magnitude's exact step; the same contract otherwise.
+bool rounded_decimal_magnitude(std::uint64_t significand, int exponent, double& magnitude);
+
+// Powers of ten up to 10^22 are exact doubles.
+inline constexpr int max_exact_power = 22;
+
+// What a significand is divided by and then multiplied by for one exponent:
+// one of them is 1.
+struct exact_scaling {
+    double divisor;
+    double multiplier;
+};
+
+// Indexed by exponent + max_exact_power. Each power of ten comes from the one
+// before it, times 10, which is exact up to 10^22.
+inline constexpr auto exact_scalings = [] {
+    std::array<exact_scaling, 2 * max_exact_power + 1> scalings{};
+    double power = 1;
+    scalings[max_exact_power] = {1, 1};
+    for (int exponent = 1; exponent <= max_exact_power; ++exponent) {
+        power *= 10;
+        scalings[max_exact_power + exponent] = {1, power};
+        scalings[max_exact_power - exponent] = {power, 1};
+    }
+    return scalings;
+}();
+
 // significand × 10^exponent, correctly rounded like to_double, for the
 // common short number: false, rarely, when the quick methods cannot decide,
-// with `magnitude` left alone.
-bool short_decimal_magnitude(std::uint64_t significand, int exponent, double& magnitude);
+// with `magnitude` left alone. Defined here so that the reader's loop takes
+// the common exact case without a call.
+inline bool short_decimal_magnitude(std::uint64_t significand, int exponent, double& magnitude)
+{
+    // A significand up to 2^53 and a power of ten up to 10^22 are exact
+    // doubles, so one multiplication or division rounds once, correctly. The
+    // table makes it both, one of them by 1, so that no branch waits on the
+    // exponent's sign.
+    if (significand <= std::uint64_t{1} << std::numeric_limits<double>::digits && exponent >= -max_exact_power &&
+        exponent <= max_exact_power) {
+        // Signed, so that the 32-bit build converts it in one step; it is exact.
+        const auto exact = static_cast<double>(static_cast<std::int64_t>(significand));
+        const exact_scaling& scaling = exact_scalings[exponent + max_exact_power];
+        magnitude = exact / scaling.divisor * scaling.multiplier;
+        return true;
+    }
+    return rounded_decimal_magnitude(significand, exponent, magnitude);
+}

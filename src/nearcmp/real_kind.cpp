@@ -2,18 +2,11 @@
 
 #include <cmath>
 
-#include "common/scanning.h"
-#include "common/value_kind.h"
-#include "plain_decimal.h"
 #include "real_conversion.h"
 #include "real_scanner.h"
 
-int real_kind::read_value(stream_reader& in, value_type& value)
+int real_kind::read_scanned(stream_reader& in, value_type& value)
 {
-    if (!skip_white_space(in))
-        return input_ended;
-    if (read_plain_decimal(in, value))
-        return value_stored;
     real_token token;
     const int result = scan_real(in, token);
     if (result == value_stored)
