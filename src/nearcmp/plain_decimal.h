@@ -28,6 +28,8 @@ constexpr bool may_continue_number(unsigned char c)
     return is_digit(c) || is_letter(c);
 }
 
+inline constexpr double signs[] = {1.0, -1.0};
+
 // The 32 bytes from p as a mask of digits, bit i for byte i.
 inline std::uint32_t digit_mask32(const char* p)
 {
@@ -92,7 +94,8 @@ inline bool read_plain_decimal(stream_reader& in, double& value)
     if (!short_decimal_magnitude(significand, exponent - fraction_count, magnitude))
         return false;
     in.consume_to(end);
-    const std::uint64_t sign = std::uint64_t{*start == '-'} << 63;
-    value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) | sign);
+    // Multiplying by -1 is exact and keeps -0; it stays in the vector unit,
+    // where setting the sign bit would take a 32-bit build through memory.
+    value = magnitude * signs[*start == '-'];
     return true;
 }

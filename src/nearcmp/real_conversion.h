@@ -40,6 +40,20 @@ inline constexpr auto exact_scalings = [] {
     return scalings;
 }();
 
+// An integer up to 2^53 as a double, exactly. A 32-bit build converts a 64-bit
+// integer in the x87 unit, by way of memory; its two 32-bit halves convert in
+// SSE2 registers, the low one offset by 2^31 into the signed range.
+inline double exact_double(std::uint64_t integer)
+{
+    if constexpr (sizeof(void*) == 8) {
+        return static_cast<double>(static_cast<std::int64_t>(integer));
+    } else {
+        const auto high = static_cast<std::int32_t>(integer >> 32);
+        const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(integer) ^ 0x8000'0000u);
+        return static_cast<double>(high) * 0x1p32 + (static_cast<double>(low) + 0x1p31);
+    }
+}
+
 // significand × 10^exponent, correctly rounded like to_double, for the
 // common short number: false, rarely, when the quick methods cannot decide,
 // with `magnitude` left alone. Defined here so that the reader's loop takes
@@ -52,8 +66,7 @@ inline bool short_decimal_magnitude(std::uint64_t significand, int exponent, dou
     // exponent's sign.
     if (significand <= std::uint64_t{1} << std::numeric_limits<double>::digits && exponent >= -max_exact_power &&
         exponent <= max_exact_power) {
-        // Signed, so that the 32-bit build converts it in one step; it is exact.
-        const auto exact = static_cast<double>(static_cast<std::int64_t>(significand));
+        const double exact = exact_double(significand);
         const exact_scaling& scaling = exact_scalings[exponent + max_exact_power];
         magnitude = exact / scaling.divisor * scaling.multiplier;
         return true;
