@@ -120,9 +120,9 @@ inline bool skip_white_space(stream_reader& in)
         const char* p = in.cursor();
         // Values are mostly apart by one byte (" ", "\n"), which one test
         // passes sooner than a block does; a longer run goes by blocks.
-        if (is_white_space(static_cast<unsigned char>(*p)))
+        if (white_space_bytes[static_cast<unsigned char>(*p)])
             ++p;
-        if (is_white_space(static_cast<unsigned char>(*p)))
+        if (white_space_bytes[static_cast<unsigned char>(*p)])
             p = end_of_white_space(p, in.limit());
         in.consume_to(p);
         if (p != in.limit())

@@ -90,8 +90,8 @@ inline bool read_plain_decimal(stream_reader& in, double& value)
     std::uint64_t significand = leading_block_digits_value(bytes_without_point(digits, integer_count), leading_count);
     for (int i = 16; i < significand_count; ++i)
         significand = significand * 10 + static_cast<unsigned>(digits[i + (i >= integer_count)] - '0');
-    double magnitude;
-    if (!short_decimal_magnitude(significand, exponent - fraction_count, magnitude))
+    const double magnitude = short_decimal_magnitude(significand, exponent - fraction_count);
+    if (magnitude == undecided_magnitude)
         return false;
     in.consume_to(end);
     // Multiplying by -1 is exact and keeps -0; it stays in the vector unit,

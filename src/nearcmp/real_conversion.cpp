@@ -75,16 +75,17 @@ double hexadecimal_magnitude(const real_token& token)
 
 }  // namespace
 
-bool rounded_decimal_magnitude(std::uint64_t significand, int exponent, double& magnitude)
+double rounded_decimal_magnitude(std::uint64_t significand, int exponent)
 {
     // fast_float's next stage after the exact one, on the exact significand:
     // it gives up (a negative power) only near a tie, where all digits count.
     using format = fast_float::binary_format<double>;
     const fast_float::adjusted_mantissa rounded = fast_float::compute_float<format>(exponent, significand);
     if (rounded.power2 < 0)
-        return false;
+        return undecided_magnitude;
+    double magnitude;
     fast_float::to_float(false, rounded, magnitude);
-    return true;
+    return magnitude;
 }
 
 double to_double(const real_token& token)

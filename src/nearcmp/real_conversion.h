@@ -12,9 +12,13 @@
 // sign is kept (-0 too). NaNs are quiet, with the token's sign.
 double to_double(const real_token& token);
 
+// What the quick methods give when they cannot decide: no magnitude is
+// negative.
+inline constexpr double undecided_magnitude = -1.0;
+
 // significand × 10^exponent for a significand or an exponent too large for
 // short_decimal_magnitude's exact step; the same contract otherwise.
-bool rounded_decimal_magnitude(std::uint64_t significand, int exponent, double& magnitude);
+double rounded_decimal_magnitude(std::uint64_t significand, int exponent);
 
 // Powers of ten up to 10^22 are exact doubles.
 inline constexpr int max_exact_power = 22;
@@ -55,10 +59,10 @@ inline double exact_double(std::uint64_t integer)
 }
 
 // significand × 10^exponent, correctly rounded like to_double, for the
-// common short number: false, rarely, when the quick methods cannot decide,
-// with `magnitude` left alone. Defined here so that the reader's loop takes
-// the common exact case without a call.
-inline bool short_decimal_magnitude(std::uint64_t significand, int exponent, double& magnitude)
+// common short number, or, rarely, undecided_magnitude. Defined here so that
+// the reader's loop takes the common exact case without a call, and returned
+// rather than stored, so that the value stays in a register.
+inline double short_decimal_magnitude(std::uint64_t significand, int exponent)
 {
     // A significand up to 2^53 and a power of ten up to 10^22 are exact
     // doubles, so one multiplication or division rounds once, correctly. The
@@ -68,8 +72,7 @@ inline bool short_decimal_magnitude(std::uint64_t significand, int exponent, dou
         exponent <= max_exact_power) {
         const double exact = exact_double(significand);
         const exact_scaling& scaling = exact_scalings[exponent + max_exact_power];
-        magnitude = exact / scaling.divisor * scaling.multiplier;
-        return true;
+        return exact / scaling.divisor * scaling.multiplier;
     }
-    return rounded_decimal_magnitude(significand, exponent, magnitude);
+    return rounded_decimal_magnitude(significand, exponent);
 }
