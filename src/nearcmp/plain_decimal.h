@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -21,12 +22,15 @@ inline constexpr int max_exponent_digits = 4;
 // The bytes read from the cursor; the padding after the buffer counts.
 inline constexpr int window = 32;
 
-// A byte after a number that may still extend the run the general scanner
-// takes: "1e" waits for exponent digits, "0x" for hex digits.
-constexpr bool may_continue_number(unsigned char c)
-{
-    return is_digit(c) || is_letter(c);
-}
+// The bytes after a number that may still extend the run the general scanner
+// takes: "1e" waits for exponent digits, "0x" for hex digits. A table, so
+// that the test is one load in place of two range tests.
+inline constexpr auto may_continue_number = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = is_digit(c) || is_letter(c);
+    return table;
+}();
 
 inline constexpr double signs[] = {1.0, -1.0};
 
@@ -78,7 +82,7 @@ inline bool read_plain_decimal(stream_reader& in, double& value)
     position += (exponent_digits + exponent_count - position) & -int{has_exponent};
     // Every run stops at limit(), where the number may go on in the next fill.
     const char* const end = start + position;
-    if (end == in.limit() || may_continue_number(static_cast<unsigned char>(*end)))
+    if (end == in.limit() || may_continue_number[static_cast<unsigned char>(*end)])
         return false;
 
     // Without an exponent the count is of whatever digits follow, and unused.
