@@ -62,6 +62,7 @@ inline __m128i outside_range_flags(__m128i bytes, char low, char high)
     return _mm_adds_epu8(offsets, _mm_set1_epi8(static_cast<char>(127 - (high - low))));
 }
 
+// The 16 bytes from p, at any alignment.
 inline __m128i load_block(const char* p)
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));

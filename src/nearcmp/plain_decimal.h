@@ -32,6 +32,7 @@ inline constexpr auto may_continue_number = [] {
     return table;
 }();
 
+// A value's factor for its sign, by whether the sign is a minus.
 inline constexpr double signs[] = {1.0, -1.0};
 
 // The 32 bytes from p as a mask of digits, bit i for byte i.
