@@ -1,6 +1,5 @@
 #include "real_conversion.h"
 
-#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
