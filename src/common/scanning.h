@@ -24,14 +24,18 @@ constexpr bool is_white_space(int c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// is_white_space as a table, for loops that test one byte at a time: a load
-// and a test in place of two compares and two branches.
-inline constexpr auto white_space_bytes = [] {
+// A byte class as a table, for code that tests one byte at a time: a load
+// and a test in place of compares and branches.
+template <class Predicate>
+constexpr std::array<bool, 256> byte_table(Predicate is_member)
+{
     std::array<bool, 256> table{};
     for (int c = 0; c < 256; ++c)
-        table[c] = is_white_space(c);
+        table[c] = is_member(c);
     return table;
-}();
+}
+
+inline constexpr auto white_space_bytes = byte_table(is_white_space);
 
 constexpr bool is_digit(int c)
 {

@@ -2,7 +2,6 @@
 // one that lies wholly in the reader's buffer, with the byte after it.
 #pragma once
 
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -36,13 +35,8 @@ inline std::int64_t saturated_integer(bool negative, std::uint64_t magnitude)
     return signed_integer(negative, magnitude);
 }
 
-// 1 for a byte that may stand before a number's digits, 0 for any other:
-// a load in place of two compares.
-inline constexpr auto sign_lengths = [] {
-    std::array<unsigned char, 256> table{};
-    table['+'] = table['-'] = 1;
-    return table;
-}();
+// The bytes that may stand before a number's digits.
+inline constexpr auto sign_bytes = byte_table([](int c) { return c == '+' || c == '-'; });
 
 // What the digits before a leftover run of up to 7 are weighted by.
 inline constexpr std::uint32_t small_powers_of_ten[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000};
@@ -67,7 +61,7 @@ inline bool read_buffered_integer(stream_reader& in, std::int64_t& value)
     if (in.limit() - p < 2 * block_size)
         return false;
     const bool negative = *p == '-';
-    const unsigned sign_length = sign_lengths[static_cast<unsigned char>(*p)];
+    const unsigned sign_length = sign_bytes[static_cast<unsigned char>(*p)];
     // Bit 16 stands for the byte after the block, so a run is at most 16.
     int run = std::countr_zero((non_digit_mask(p) | 1u << block_size) & ~sign_length);
     if (run == block_size)

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -23,14 +22,8 @@ inline constexpr int max_exponent_digits = 4;
 inline constexpr int window = 32;
 
 // The bytes after a number that may still extend the run the general scanner
-// takes: "1e" waits for exponent digits, "0x" for hex digits. A table, so
-// that the test is one load in place of two range tests.
-inline constexpr auto may_continue_number = [] {
-    std::array<bool, 256> table{};
-    for (int c = 0; c < 256; ++c)
-        table[c] = is_digit(c) || is_letter(c);
-    return table;
-}();
+// takes: "1e" waits for exponent digits, "0x" for hex digits.
+inline constexpr auto may_continue_number = byte_table([](int c) { return is_digit(c) || is_letter(c); });
 
 // A value's factor for its sign, by whether the sign is a minus.
 inline constexpr double signs[] = {1.0, -1.0};
