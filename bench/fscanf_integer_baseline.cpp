@@ -4,13 +4,14 @@
 
 #include "common/comparison_run.h"
 #include "exactcmp/integer_kind.h"
+#include "fscanf_stream.h"
 
 namespace {
 
 struct fscanf_integer_kind {
     using value_type = long long;  // what %lld stores into, on every target
 
-    static int read_value(std::FILE* in, value_type& value) { return std::fscanf(in, "%lld", &value); }
+    static int read_value(fscanf_stream& in, value_type& value) { return std::fscanf(in.file, "%lld", &value); }
 
     static bool values_match(value_type out, value_type sol) { return integer_kind::values_match(out, sol); }
 };
@@ -19,5 +20,5 @@ struct fscanf_integer_kind {
 
 int main(int argc, char** argv)
 {
-    return checker_main<fscanf_integer_kind, std::FILE*>(argc, argv);
+    return checker_main<fscanf_integer_kind, fscanf_stream>(argc, argv);
 }

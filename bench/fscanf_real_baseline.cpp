@@ -4,13 +4,14 @@
 
 #include "common/comparison_run.h"
 #include "nearcmp/real_kind.h"
+#include "fscanf_stream.h"
 
 namespace {
 
 struct fscanf_real_kind {
     using value_type = double;
 
-    static int read_value(std::FILE* in, value_type& value) { return std::fscanf(in, "%lf", &value); }
+    static int read_value(fscanf_stream& in, value_type& value) { return std::fscanf(in.file, "%lf", &value); }
 
     static bool values_match(value_type out, value_type sol) { return real_kind::values_match(out, sol); }
 };
@@ -19,5 +20,5 @@ struct fscanf_real_kind {
 
 int main(int argc, char** argv)
 {
-    return checker_main<fscanf_real_kind, std::FILE*>(argc, argv);
+    return checker_main<fscanf_real_kind, fscanf_stream>(argc, argv);
 }

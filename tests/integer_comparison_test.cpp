@@ -12,6 +12,7 @@
 #include "exactcmp/integer_kind.h"
 #include "marked_input.h"
 #include "memory_streams.h"
+#include "owned_reader.h"
 #include "verdict_printer.h"
 
 namespace {
@@ -26,8 +27,8 @@ verdict compare_texts(std::string out_text, std::string sol_text)
 {
     text_stream out_stream(std::move(out_text));
     text_stream sol_stream(std::move(sol_text));
-    stream_reader out(out_stream.get());
-    stream_reader sol(sol_stream.get());
+    owned_reader out(out_stream.get());
+    owned_reader sol(sol_stream.get());
     return compare_streams<integer_kind>(out, sol);
 }
 
@@ -156,8 +157,8 @@ TEST(IntegerComparison, StopsReadingOnceTheVerdictIsSettled)
         SCOPED_TRACE("out \"" + out_head + "...\", sol \"" + sol_head + "...\"");
         scripted_stream out_stream(out_head + tail);
         scripted_stream sol_stream(sol_head + tail);
-        stream_reader out(out_stream.get());
-        stream_reader sol(sol_stream.get());
+        owned_reader out(out_stream.get());
+        owned_reader sol(sol_stream.get());
         EXPECT_EQ(compare_streams<integer_kind>(out, sol), expected);
         // One buffer fill, give or take the stream's own buffering.
         EXPECT_LE(out_stream.bytes_served(), 256u * 1024);
@@ -195,8 +196,8 @@ TEST(IntegerComparison, ReadErrorEndsTheFileThere)
                      printable(sol_text) + "\" failing at " + std::to_string(sol_fails_at));
         scripted_stream out_stream(out_text, out_fails_at);
         scripted_stream sol_stream(sol_text, sol_fails_at);
-        stream_reader out(out_stream.get());
-        stream_reader sol(sol_stream.get());
+        owned_reader out(out_stream.get());
+        owned_reader sol(sol_stream.get());
         EXPECT_EQ(compare_streams<integer_kind>(out, sol), expected);
     }
 }

@@ -17,6 +17,7 @@
 #include "integer_reference.h"
 #include "marked_input.h"
 #include "memory_streams.h"
+#include "owned_reader.h"
 
 using namespace std::string_literals;
 
@@ -39,7 +40,7 @@ struct scan_case {
 void expect_read(const std::string& text, const std::string& expected_unread, const scan_case& expected, bool filled)
 {
     text_stream stream(text);
-    stream_reader reader(stream.get());
+    owned_reader reader(stream.get());
     if (filled)
         reader.peek();
     std::int64_t value = untouched;
@@ -193,7 +194,7 @@ TEST(IntegerScanner, LimitsAndSaturation)
 TEST(IntegerScanner, ConsecutiveReadsResumeWhereTheLastStopped)
 {
     text_stream stream("0x1A");
-    stream_reader reader(stream.get());
+    owned_reader reader(stream.get());
     std::int64_t value = untouched;
     EXPECT_EQ(integer_kind::read_value(reader, value), value_stored);
     EXPECT_EQ(value, 0);
@@ -204,7 +205,7 @@ TEST(IntegerScanner, ConsecutiveReadsResumeWhereTheLastStopped)
     EXPECT_EQ(unread_text(reader), "x1A");
 
     text_stream numbers(" 1\n-2\t+3  0040 x");
-    stream_reader numbers_reader(numbers.get());
+    owned_reader numbers_reader(numbers.get());
     for (const std::int64_t expected : {1, -2, 3, 40}) {
         EXPECT_EQ(integer_kind::read_value(numbers_reader, value), value_stored);
         EXPECT_EQ(value, expected);
@@ -323,7 +324,7 @@ TEST(IntegerScanner, RandomTextReadsAsTheReferenceReaderSays)
     std::mt19937_64 random(20261218);
     const std::string text = random_integer_text(random, 150'000);
     const text_stream stream(text);
-    stream_reader reader(stream.get());
+    owned_reader reader(stream.get());
     std::size_t offset = 0;
     for (;;) {
         const reference_read<std::int64_t> expected = read_integer_reference(std::string_view(text).substr(offset));

@@ -12,6 +12,7 @@
 #include "common/value_kind.h"
 #include "marked_input.h"
 #include "memory_streams.h"
+#include "owned_reader.h"
 #include "nearcmp/real_kind.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST(ReadError, EndsTheStreamWhereItHappened)
     for (const auto& [name, text, fails_at] : cases) {
         SCOPED_TRACE(name);
         scripted_stream stream(text, fails_at);
-        stream_reader reader(stream.get());
+        owned_reader reader(stream.get());
         EXPECT_EQ(unread_text(reader), text.substr(0, fails_at));
         // The stream would go on after the error; the reader must not ask it.
         EXPECT_EQ(reader.peek(), stream_reader::end_of_input);
@@ -73,7 +74,7 @@ TEST(ReadError, CutsARealNumberShort)
     for (const auto& [text, fails_at, reads] : cases) {
         SCOPED_TRACE("\"" + printable(text) + "\" failing at " + std::to_string(fails_at));
         scripted_stream stream(text, fails_at);
-        stream_reader reader(stream.get());
+        owned_reader reader(stream.get());
         for (const real_read& expected : reads) {
             double value = -7.0;
             EXPECT_EQ(real_kind::read_value(reader, value), expected.result);

@@ -14,6 +14,7 @@
 #include "common/value_kind.h"
 #include "marked_input.h"
 #include "memory_streams.h"
+#include "owned_reader.h"
 #include "nearcmp/real_kind.h"
 #include "real_reference.h"
 #include "real_text_generator.h"
@@ -42,7 +43,7 @@ std::string context_around(std::string_view text, std::size_t offset)
 bool compare_readers(const std::string& text, comparison_count& count)
 {
     const text_stream stream(text);
-    stream_reader reader(stream.get());
+    owned_reader reader(stream.get());
     std::size_t offset = 0;
     for (;;) {
         const reference_read<double> expected = read_real_reference(std::string_view(text).substr(offset));

@@ -19,6 +19,7 @@
 #include "common/value_kind.h"
 #include "marked_input.h"
 #include "memory_streams.h"
+#include "owned_reader.h"
 #include "nearcmp/real_conversion.h"
 #include "nearcmp/real_kind.h"
 #include "nearcmp/real_scanner.h"
@@ -71,7 +72,7 @@ void expect_read_after(const std::string& before, const scan_case& expected)
         SCOPED_TRACE(std::string(path) + " on \"" + printable(expected.marked) + "\" after " +
                      std::to_string(before.size()) + " bytes");
         text_stream stream(text);
-        stream_reader reader(stream.get());
+        owned_reader reader(stream.get());
         double value = untouched;
         int result = read(reader, value);
         while (result == value_stored && consumed(stream, reader) <= before.size()) {
@@ -411,7 +412,7 @@ TEST(RealScanner, HundredMillionDigitSignificand)
     std::rewind(file.get());
 
     const long peak_before = peak_resident_kib();
-    stream_reader reader(file.get());
+    owned_reader reader(file.get());
     double value = untouched;
     EXPECT_EQ(real_kind::read_value(reader, value), value_stored);
     EXPECT_EQ(value, 9007199254740994.0);

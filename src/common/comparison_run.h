@@ -38,18 +38,22 @@ verdict compare_streams(Stream& out, Stream& sol, Observer&& observer = Observer
 // The whole program: argv[1] is ignored, argv[2] is the out file, argv[3] the
 // sol file; a missing path counts as one that does not open. Both opens are
 // tried before either is looked at, and a failed out file is reported first.
-// Returns the exit status. Stream is what the kind reads, made from the FILE*.
+// Returns the exit status. Stream is what the kind reads, made from the FILE*
+// and a buffer.
 template <class Kind, class Stream = stream_reader>
     requires value_kind<Kind, Stream>
 int checker_main(int argc, char** argv)
 {
+    // Static, so that the run fits a judge's tightest stack limit.
+    static stream_reader::buffer out_buffer;
+    static stream_reader::buffer sol_buffer;
     std::FILE* const out_file = argc > 2 ? std::fopen(argv[2], "r") : nullptr;
     std::FILE* const sol_file = argc > 3 ? std::fopen(argv[3], "r") : nullptr;
     if (out_file == nullptr)
         return report_verdict(verdict::out_file_unopened);
     if (sol_file == nullptr)
         return report_verdict(verdict::sol_file_unopened);
-    Stream out(out_file);
-    Stream sol(sol_file);
+    Stream out(out_file, out_buffer);
+    Stream sol(sol_file, sol_buffer);
     return report_verdict(compare_streams<Kind>(out, sol));
 }

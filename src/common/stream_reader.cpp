@@ -2,6 +2,13 @@
 
 #include <cstring>
 
+stream_reader::stream_reader(std::FILE* stream, buffer& storage)
+    : stream_(stream), buffer_(storage.bytes), next_(buffer_), end_(buffer_)
+{
+    // Before the first fill the reader is empty, and the padding follows it.
+    std::memset(buffer_, 0, padding);
+}
+
 bool stream_reader::refill()
 {
     if (drained_)

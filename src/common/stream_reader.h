@@ -9,10 +9,20 @@
 class stream_reader {
 public:
     static constexpr int end_of_input = -1;
+    static constexpr std::size_t capacity = 64 * 1024;
     // Bytes that stay readable past limit(), all of them NUL.
     static constexpr std::size_t padding = 8;
 
-    explicit stream_reader(std::FILE* stream) : stream_(stream) {}
+    // Where a reader keeps the bytes of one fill. Two of them are more than a
+    // judge's tightest stack limit holds, so the programs keep theirs in
+    // static storage, which is zero from the start and costs no code.
+    struct buffer {
+        char bytes[capacity + padding];
+    };
+
+    // Reads `stream` into `storage`, which must outlive the reader and serve
+    // no other reader meanwhile.
+    stream_reader(std::FILE* stream, buffer& storage);
     stream_reader(const stream_reader&) = delete;
     stream_reader& operator=(const stream_reader&) = delete;
 
@@ -43,14 +53,11 @@ public:
     bool refill();
 
 private:
-    static constexpr std::size_t capacity = 64 * 1024;
-
     std::FILE* stream_;
-    const char* next_ = buffer_;
-    const char* end_ = buffer_;
+    char* buffer_;
+    const char* next_;
+    const char* end_;
     bool drained_ = false;
-    char buffer_[capacity + padding] = {};
-    // The stream's bytes that earlier fills held; after the buffer, so that
-    // the members the scanning loops use keep their places.
+    // The stream's bytes that earlier fills held.
     std::uint64_t bytes_before_buffer_ = 0;
 };

@@ -16,14 +16,22 @@
 #include "run_recorder.h"
 #include "token_difference.h"
 
+// The readers' buffers, static as the checkers' are, so that explaincmp fits
+// a tight stack limit too. A value read again after the run reuses its side's.
+inline stream_reader::buffer& read_buffer(stream_side side)
+{
+    static stream_reader::buffer buffers[2];
+    return buffers[side == stream_side::out ? 0 : 1];
+}
+
 // The value that a read stored, read again by the same reader from where that
 // read began.
 template <class Kind>
-typename Kind::value_type value_read_again(std::FILE* file, std::uint64_t offset)
+typename Kind::value_type value_read_again(stream_side side, std::FILE* file, std::uint64_t offset)
 {
     typename Kind::value_type value{};
     if (fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0) {
-        stream_reader in(file);
+        stream_reader in(file, read_buffer(side));
         Kind::read_value(in, value);
     }
     return value;
@@ -36,16 +44,16 @@ explanation explain_run(const compared_files& files, const char* checker)
     explanation told;
     told.checker = checker;
     {
-        stream_reader out(files.out);
-        stream_reader sol(files.sol);
+        stream_reader out(files.out, read_buffer(stream_side::out));
+        stream_reader sol(files.sol, read_buffer(stream_side::sol));
         told.reached = compare_streams<Kind>(out, sol, run);
     }
     // A pair that ended on differing results: the run kept no copy of its value.
     if (run.out().result != run.sol().result) {
         if (run.out().result == value_stored)
-            run.keep_value(stream_side::out, value_read_again<Kind>(files.out, run.out().before));
+            run.keep_value(stream_side::out, value_read_again<Kind>(stream_side::out, files.out, run.out().before));
         if (run.sol().result == value_stored)
-            run.keep_value(stream_side::sol, value_read_again<Kind>(files.sol, run.sol().before));
+            run.keep_value(stream_side::sol, value_read_again<Kind>(stream_side::sol, files.sol, run.sol().before));
     }
     told.matched = run.matched();
     told.pair = run.matched() + 1;

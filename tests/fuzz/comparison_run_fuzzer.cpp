@@ -16,6 +16,7 @@
 #include "fuzz_layout.h"
 #include "kind_references.h"
 #include "memory_streams.h"
+#include "owned_reader.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ void check_run(std::string_view out, std::string_view sol, std::size_t padding, 
 {
     const text_stream out_stream(padded(out, padding));
     const text_stream sol_stream(padded(sol, padding));
-    stream_reader out_reader(out_stream.get());
-    stream_reader sol_reader(sol_stream.get());
+    owned_reader out_reader(out_stream.get());
+    owned_reader sol_reader(sol_stream.get());
     const verdict reached = compare_streams<Kind>(out_reader, sol_reader);
     if (reached != verdict::accepted && reached != verdict::wrong_answer) {
         std::fprintf(stderr, "%s: a comparison run reached verdict %d\n", kind, static_cast<int>(reached));

@@ -14,6 +14,7 @@
 #include "fuzz_layout.h"
 #include "kind_references.h"
 #include "memory_streams.h"
+#include "owned_reader.h"
 
 template <class Kind>
 int fuzz_reader_against_reference(const std::uint8_t* data, std::size_t size)
@@ -25,7 +26,7 @@ int fuzz_reader_against_reference(const std::uint8_t* data, std::size_t size)
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::size_t padding = padding_length(data[0]);
     const text_stream stream(padded(text, padding));
-    stream_reader reader(stream.get());
+    owned_reader reader(stream.get());
     std::size_t offset = 0;
     for (;;) {
         const reference_read<value_type> expected = read_reference(Kind{}, text.substr(offset));
