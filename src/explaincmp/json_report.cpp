@@ -42,6 +42,7 @@ json read_object(const read_explanation& read, const std::string* text_after_com
         object["context"] = context_object(*read.context);
     if (read.read == read_outcome::end)
         return object;
+    object.erase("context");
     object["text"] = escaped_bytes(read.text);
     object["length"] = read.length;
     if (text_after_common_beginning != nullptr)
@@ -54,6 +55,8 @@ json read_object(const read_explanation& read, const std::string* text_after_com
             object["word"]["length_at_least"] = true;
         object["word"]["rest"] = escaped_bytes(read.word->rest);
     }
+    if (read.context)
+        object["context"] = context_object(*read.context);
     return object;
 }
 
