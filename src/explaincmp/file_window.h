@@ -3,6 +3,7 @@
 // word, how much of a file is left. None reads more than it is asked for.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
