@@ -125,7 +125,7 @@ the values differ
     1 2
        ^
 the out file has a value where the sol file has ended
-note: the out file has values after the sol file's end, the answer's surplus: from there on, the out file has 4 bytes
+note: the out file has a value after the sol file's end, the answer's surplus: from there on, the out file has 4 bytes
 )",
          R"({"checker": "exactcmp",
 "verdict": "Wrong answer",
@@ -134,7 +134,7 @@ note: the out file has values after the sol file's end, the answer's surplus: fr
 "out": {"read": "value", "line": 1, "column": 5, "offset": 4, "text": "3", "length": 1, "value": "3", "context": {"text": "1 2 3 4", "token_start": 4, "token_width": 1, "cut_before": false, "cut_after": false}},
 "sol": {"read": "end", "line": 1, "column": 4, "offset": 3, "context": {"text": "1 2", "token_start": 3, "token_width": 1, "cut_before": false, "cut_after": false}},
 "rule": "the out file has a value where the sol file has ended",
-"notes": ["the out file has values after the sol file's end, the answer's surplus: from there on, the out file has 4 bytes"]})", 1},
+"notes": ["the out file has a value after the sol file's end, the answer's surplus: from there on, the out file has 4 bytes"]})", 1},
         {"text against end", "7.0", "7",
          R"(exactcmp: Wrong answer at pair 2, after 1 matching pair
 {out}:1:2: text that is not a value: ".0" (2 bytes at offset 1)
@@ -740,7 +740,7 @@ note: the largest difference, at pair 1, lies within one step between doubles of
      ^
 the out file has a value where the sol file has ended
 largest difference 0, at pair 1 ({out}:1:1), 0% of the tolerance
-note: the out file has values after the sol file's end, the answer's surplus: from there on, the out file has 1 byte
+note: the out file has a value after the sol file's end, the answer's surplus: from there on, the out file has 1 byte
 )",
          R"({"checker": "nearcmp",
 "verdict": "Wrong answer",
@@ -750,7 +750,7 @@ note: the out file has values after the sol file's end, the answer's surplus: fr
 "sol": {"read": "end", "line": 1, "column": 2, "offset": 1, "context": {"text": "1", "token_start": 1, "token_width": 1, "cut_before": false, "cut_after": false}},
 "rule": "the out file has a value where the sol file has ended",
 "largest_difference": {"difference": "0", "share_of_tolerance": 0.0, "pair": 1, "line": 1, "column": 1},
-"notes": ["the out file has values after the sol file's end, the answer's surplus: from there on, the out file has 1 byte"]})", 1},
+"notes": ["the out file has a value after the sol file's end, the answer's surplus: from there on, the out file has 1 byte"]})", 1},
     });
 }
 

@@ -28,7 +28,7 @@ std::string in_word(const read_explanation& read)
     const word_explanation& word = *read.word;
     const std::string length = (word.length_at_least ? "at least " : "") + counted(word.length, "byte", "bytes");
     return ", in the word " + quoted(word.text, word.length) + " (" + length + "), which leaves " +
-           quoted(word.rest, word.length - (read.length)) + " to the next read";
+           quoted(word.rest, word.length - read.length) + " to the next read";
 }
 
 std::string what_was_read(const read_explanation& read)

@@ -135,7 +135,7 @@ void describe_reads(explanation& told, const compared_files& files)
     if (out == read_outcome::text && sol == read_outcome::text)
         note_unread_rest(told, files);
     if (out == read_outcome::value && sol == read_outcome::end)
-        told.notes.push_back("the out file has values after the sol file's end, the answer's surplus: from there "
+        told.notes.push_back("the out file has a value after the sol file's end, the answer's surplus: from there "
                              "on, the out file has " + counted_bytes(bytes_after(files.out, told.out.offset)));
     // The verdict blames the answer; here the expected output may be the one at fault.
     if (out != sol && sol == read_outcome::text)

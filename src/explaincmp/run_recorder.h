@@ -72,7 +72,8 @@ public:
                 doubtful_ = kept(0, out, sol);
         } else {
             // A NaN difference (two NaNs, two like infinities) has no size to
-            // rank: it stands for the largest only until one that has comes.
+            // rank: it stands for the largest only until one that has comes,
+            // which no ordered comparison with it would admit.
             const double difference = std::fabs(number_of(out) - number_of(sol));
             if (std::isnan(difference)) {
                 if (!doubtful_)
