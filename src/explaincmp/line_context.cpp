@@ -1,7 +1,7 @@
 #include "line_context.h"
 
 #include <algorithm>
-#include <cstring>
+#include <string_view>
 
 #include "escaped_bytes.h"
 #include "file_window.h"
