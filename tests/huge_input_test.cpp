@@ -108,9 +108,17 @@ TEST(HugeInput, LineOfOneGibibyteWithoutALineFeed)
     EXPECT_EQ(wrong["verdict"], "Wrong answer");
     EXPECT_EQ(wrong["pair"], values + 1);
     EXPECT_EQ(wrong["out"], nlohmann::json::parse(R"({"read": "value", "line": 1638401, "column": 1, "offset": 16384000,
-                                                      "text": "8", "length": 1, "value": "8"})"));
+                                                      "text": "8", "length": 1, "value": "8",
+                                                      "context": {"text": "8", "token_start": 0, "token_width": 1,
+                                                                  "cut_before": false, "cut_after": false}})"));
+    // Of the gibibyte line, the window just before the value.
+    std::string window;
+    for (int i = 0; i < 16; ++i)
+        window += " \\x09";
     EXPECT_EQ(wrong["sol"], (nlohmann::json{{"read", "value"}, {"line", 1}, {"column", gibibyte + 1}, {"offset", gibibyte},
-                                            {"text", "7"}, {"length", 1}, {"value", "7"}}));
+                                            {"text", "7"}, {"length", 1}, {"value", "7"},
+                                            {"context", {{"text", window + "7"}, {"token_start", window.size()},
+                                                         {"token_width", 1}, {"cut_before", true}, {"cut_after", false}}}}));
     const nlohmann::json right = explained_with_capped_memory("near", line, lines);
     EXPECT_EQ(right["verdict"], "Accepted");
     EXPECT_EQ(right["out"], (nlohmann::json{{"read", "end"}, {"line", 1}, {"column", gibibyte + 2}, {"offset", gibibyte + 1}}));

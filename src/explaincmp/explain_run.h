@@ -11,6 +11,7 @@
 #include "explanation.h"
 #include "file_rereader.h"
 #include "integer_description.h"
+#include "matched_pairs.h"
 #include "read_description.h"
 #include "real_description.h"
 #include "run_recorder.h"
@@ -59,10 +60,7 @@ explanation explain_run(const compared_files& files, const char* checker)
     told.pair = run.matched() + 1;
 
     file_rereader out_again(files.out);
-    if (const auto& largest = run.largest()) {
-        const text_position at = out_again.move_to_token(largest->out.before, largest->out.after);
-        told.largest = largest_difference{"", 0, largest->pair, at.line, at.column};
-    }
+    locate_matched_pairs(told, run, out_again);
     told.out = reread(out_again, run.out().before, run.out().after, run.out().result);
     file_rereader sol_again(files.sol);
     told.sol = reread(sol_again, run.sol().before, run.sol().after, run.sol().result);

@@ -15,6 +15,26 @@ constexpr std::size_t shown_token_bytes = 64;
 
 enum class read_outcome { value, text, end };
 
+// The whole word that a value was read from, when the read took only its
+// beginning: the bytes up to the next white space, and what the read left of
+// them for the next read, each shown by its first bytes.
+struct word_explanation {
+    std::string text;
+    std::uint64_t length = 0;
+    bool length_at_least = false;  // the word goes on past where the report looked
+    std::string rest;
+};
+
+// A window of the line that holds a token: the raw bytes, where the token
+// lies in them, and whether the line goes on beyond either side.
+struct line_context {
+    std::string bytes;
+    std::size_t token_start = 0;
+    std::size_t token_length = 0;
+    bool cut_before = false;
+    bool cut_after = false;
+};
+
 // One file's read at the pair where the verdict was reached. The token is
 // what the read took, after the white space before it: for a value, the
 // bytes of the number; for text that is not a value, the bytes from there up
@@ -29,6 +49,8 @@ struct read_explanation {
     std::uint64_t length = 0;  // the token's full length
     std::uint64_t consumed = 0;  // of the token's bytes, how many the read took
     std::string value;         // as the checker holds it, for a value
+    std::optional<word_explanation> word;
+    std::optional<line_context> context;
 };
 
 // Where two long tokens first differ, and the bytes of each from there.
@@ -38,7 +60,9 @@ struct first_difference {
     std::string sol_text;
 };
 
-// The largest difference among the matched pairs of reals.
+// The largest difference among the matched pairs of reals; when no matched
+// pair has a difference that is a number (two NaNs, two like infinities), the
+// first matched pair, with a NaN difference and share.
 struct largest_difference {
     std::string difference;
     double share_of_tolerance = 0;
@@ -55,6 +79,13 @@ struct real_difference {
     std::string relative;     // empty when it means nothing (a zero, an infinity, a NaN)
 };
 
+// A matched pair that a note tells of, and where its out value lies.
+struct matched_pair {
+    std::uint64_t pair = 0;
+    std::uint64_t line = 1;
+    std::uint64_t column = 1;
+};
+
 struct explanation {
     const char* checker = "";  // the program whose verdict this is: "exactcmp" or "nearcmp"
     verdict reached = verdict::accepted;
@@ -66,5 +97,7 @@ struct explanation {
     std::optional<first_difference> tokens_differ;
     std::optional<real_difference> difference;
     std::optional<largest_difference> largest;
+    // The first pair that matched only in a way the notes warn of.
+    std::optional<matched_pair> doubtful_match;
     std::vector<std::string> notes;
 };

@@ -5,51 +5,71 @@
 #include <limits>
 #include <string>
 
+#include "file_window.h"
+
 namespace {
 
 constexpr std::size_t limit_digits = 19;  // of 9223372036854775807 and of 9223372036854775808
 
-// Whether the token of a value held at a limit spells a number beyond it:
-// more significant digits than the limit has, or as many and larger ones.
-// Only the digits after the sign and the leading zeros are read.
-bool beyond_range(std::FILE* file, const read_explanation& read, bool negative)
+bool is_digit(char c)
 {
-    const bool has_sign = read.text[0] == '-' || read.text[0] == '+';
-    std::uint64_t position = read.offset + has_sign;
-    const std::uint64_t end = read.offset + read.length;
-    if (fseeko(file, static_cast<off_t>(position), SEEK_SET) != 0)
+    return c >= '0' && c <= '9';
+}
+
+// Whether the number whose digits end at `end` and that exactcmp holds at a
+// limit spells one beyond it: more significant digits than the limit has, or
+// as many and larger ones. From the end back, only the digits are read, and
+// before the last 19 only as far as the first one that is not a zero.
+bool beyond_range(std::FILE* file, std::uint64_t end, bool negative)
+{
+    if (end < limit_digits)
         return false;
-    char chunk[4096];
-    std::size_t got = 0;
-    std::size_t zeros = 0;
-    while (position < end) {
-        got = std::fread(chunk, 1, static_cast<std::size_t>(std::min<std::uint64_t>(sizeof chunk, end - position)), file);
-        if (got == 0)
+    const std::string last = bytes_at(file, end - limit_digits, limit_digits);
+    if (last.size() != limit_digits || !std::all_of(last.begin(), last.end(), is_digit))
+        return false;
+    constexpr std::size_t chunk = 4096;
+    for (std::uint64_t before = end - limit_digits; before != 0;) {
+        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(chunk, before));
+        const std::string bytes = bytes_at(file, before - count, count);
+        if (bytes.size() != count)
             return false;
-        zeros = static_cast<std::size_t>(std::find_if(chunk, chunk + got, [](char c) { return c != '0'; }) - chunk);
-        position += zeros;
-        if (zeros < got)
-            break;
+        const auto other = std::find_if(bytes.rbegin(), bytes.rend(), [](char c) { return c != '0'; });
+        if (other != bytes.rend())
+            return is_digit(*other) || std::memcmp(last.data(), negative ? "9223372036854775808" : "9223372036854775807",
+                                                    limit_digits) > 0;
+        before -= count;
     }
-    const std::uint64_t significant = end - position;
-    if (significant != limit_digits)
-        return significant > limit_digits;
-    char digits[limit_digits];
-    if (fseeko(file, static_cast<off_t>(position), SEEK_SET) != 0 || std::fread(digits, 1, limit_digits, file) != limit_digits)
-        return false;
-    const char* const limit = negative ? "9223372036854775808" : "9223372036854775807";
-    return std::memcmp(digits, limit, limit_digits) > 0;
+    return std::memcmp(last.data(), negative ? "9223372036854775808" : "9223372036854775807", limit_digits) > 0;
+}
+
+bool at_limit(std::int64_t value)
+{
+    return value == std::numeric_limits<std::int64_t>::max() || value == std::numeric_limits<std::int64_t>::min();
 }
 
 void describe_value(read_explanation& read, std::int64_t value, std::FILE* file, const char* side,
                     std::vector<std::string>& notes)
 {
     read.value = std::to_string(value);
-    const bool at_limit =
-        value == std::numeric_limits<std::int64_t>::max() || value == std::numeric_limits<std::int64_t>::min();
-    if (at_limit && beyond_range(file, read, value < 0))
+    if (at_limit(value) && beyond_range(file, read.offset + read.length, value < 0))
         notes.push_back(std::string("the ") + side + " value is beyond the 64-bit range: exactcmp holds it as " +
                         read.value + ", as it does every number beyond that limit");
+}
+
+// Two numbers that both spell the limit match for what they are; a later
+// pair that matched only by saturation after such a one goes untold.
+void note_saturated_match(explanation& told, const run_recorder<std::int64_t>& run, const compared_files& files)
+{
+    if (!run.doubtful() || !told.doubtful_match)
+        return;
+    const recorded_difference<std::int64_t>& pair = *run.doubtful();
+    const bool negative = pair.out.value < 0;
+    if (!beyond_range(files.out, pair.out.after, negative) && !beyond_range(files.sol, pair.sol.after, negative))
+        return;
+    told.notes.push_back("pair " + std::to_string(pair.pair) + " (" + files.out_name + ":" +
+                         std::to_string(told.doubtful_match->line) + ":" + std::to_string(told.doubtful_match->column) +
+                         ") matched only by saturation: both numbers are held as " + std::to_string(pair.out.value) +
+                         ", and at least one of them is beyond the 64-bit range");
 }
 
 }  // namespace
@@ -62,4 +82,5 @@ void describe_values(explanation& told, const run_recorder<std::int64_t>& run, c
         describe_value(told.sol, run.sol().value, files.sol, "sol", told.notes);
     if (told.out.read == read_outcome::value && told.sol.read == read_outcome::value)
         told.rule = "the values differ";
+    note_saturated_match(told, run, files);
 }

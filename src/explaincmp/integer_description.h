@@ -1,5 +1,6 @@
 // exactcmp's values as explaincmp tells them: the integer in decimal, and
-// whether the number was beyond the 64-bit range, and so saturated.
+// whether the number was beyond the 64-bit range, and so saturated, at the
+// pair that decided or at a pair that matched only so.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,11 @@
 #include "json_report.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "escaped_bytes.h"
+#include "line_context.h"
 
 namespace {
 
@@ -21,18 +24,39 @@ const char* read_name(read_outcome read)
     return "end";
 }
 
+json context_object(const line_context& context)
+{
+    const shown_context line = shown(context);
+    return {{"text", line.text},
+            {"token_start", line.token_start},
+            {"token_width", line.token_width},
+            {"cut_before", context.cut_before},
+            {"cut_after", context.cut_after}};
+}
+
 // `text_after_common_beginning` is null unless both tokens are long.
 json read_object(const read_explanation& read, const std::string* text_after_common_beginning)
 {
     json object = {{"read", read_name(read.read)}, {"line", read.line}, {"column", read.column}, {"offset", read.offset}};
+    if (read.context)
+        object["context"] = context_object(*read.context);
     if (read.read == read_outcome::end)
         return object;
+    object.erase("context");
     object["text"] = escaped_bytes(read.text);
     object["length"] = read.length;
     if (text_after_common_beginning != nullptr)
         object["text_after_common_beginning"] = escaped_bytes(*text_after_common_beginning);
     if (read.read == read_outcome::value)
         object["value"] = read.value;
+    if (read.word) {
+        object["word"] = {{"text", escaped_bytes(read.word->text)}, {"length", read.word->length}};
+        if (read.word->length_at_least)
+            object["word"]["length_at_least"] = true;
+        object["word"]["rest"] = escaped_bytes(read.word->rest);
+    }
+    if (read.context)
+        object["context"] = context_object(*read.context);
     return object;
 }
 
@@ -60,7 +84,9 @@ void write_json_report(const explanation& told, std::FILE* to)
         }
         if (told.largest)
             object["largest_difference"] = {{"difference", told.largest->difference},
-                                            {"share_of_tolerance", told.largest->share_of_tolerance},
+                                            {"share_of_tolerance", std::isnan(told.largest->share_of_tolerance)
+                                                                       ? json(nullptr)
+                                                                       : json(told.largest->share_of_tolerance)},
                                             {"pair", told.largest->pair},
                                             {"line", told.largest->line},
                                             {"column", told.largest->column}};

@@ -1,9 +1,11 @@
 #include "plain_report.h"
 
 #include <cinttypes>
+#include <cmath>
 #include <string>
 
 #include "escaped_bytes.h"
+#include "line_context.h"
 
 namespace {
 
@@ -18,13 +20,24 @@ std::string quoted(const std::string& text, std::uint64_t length)
     return "\"" + escaped_bytes(text) + "\"" + (length > text.size() ? "..." : "");
 }
 
+// The word around a value that the read took only the beginning of.
+std::string in_word(const read_explanation& read)
+{
+    if (!read.word)
+        return "";
+    const word_explanation& word = *read.word;
+    const std::string length = (word.length_at_least ? "at least " : "") + counted(word.length, "byte", "bytes");
+    return ", in the word " + quoted(word.text, word.length) + " (" + length + "), which leaves " +
+           quoted(word.rest, word.length - read.length) + " to the next read";
+}
+
 std::string what_was_read(const read_explanation& read)
 {
     const std::string token = quoted(read.text, read.length) + " (" + counted(read.length, "byte", "bytes") +
                               " at offset " + std::to_string(read.offset) + ")";
     switch (read.read) {
     case read_outcome::value:
-        return "value " + read.value + " from " + token;
+        return "value " + read.value + " from " + token + in_word(read);
     case read_outcome::text:
         return "text that is not a value: " + token;
     case read_outcome::end:
@@ -37,6 +50,14 @@ void write_read(const std::string& name, const read_explanation& read, std::FILE
 {
     std::fprintf(to, "%s:%" PRIu64 ":%" PRIu64 ": %s\n", name.c_str(), read.line, read.column,
                  what_was_read(read).c_str());
+    if (!read.context)
+        return;
+    // As compilers show a source line: indented, the token marked below it.
+    const shown_context line = shown(*read.context);
+    const std::size_t cut = read.context->cut_before ? 3 : 0;
+    std::fprintf(to, "    %s%s%s\n    %s^%s\n", read.context->cut_before ? "..." : "", line.text.c_str(),
+                 read.context->cut_after ? "..." : "", std::string(cut + line.token_start, ' ').c_str(),
+                 std::string(line.token_width - 1, '~').c_str());
 }
 
 }  // namespace
@@ -61,7 +82,11 @@ void write_plain_report(const explanation& told, const compared_files& files, st
     if (told.difference && !told.difference->relative.empty())
         std::fprintf(to, "relative difference %s (for information only: the rule is absolute)\n",
                      told.difference->relative.c_str());
-    if (told.largest)
+    if (told.largest && std::isnan(told.largest->share_of_tolerance))
+        std::fprintf(to, "largest difference nan, at pair %" PRIu64 " (%s:%" PRIu64 ":%" PRIu64
+                         "): no pair that matched has a difference that is a number\n",
+                     told.largest->pair, files.out_name.c_str(), told.largest->line, told.largest->column);
+    else if (told.largest)
         std::fprintf(to, "largest difference %s, at pair %" PRIu64 " (%s:%" PRIu64 ":%" PRIu64 "), %.3g%% of the tolerance\n",
                      told.largest->difference.c_str(), told.largest->pair, files.out_name.c_str(), told.largest->line,
                      told.largest->column, 100 * told.largest->share_of_tolerance);

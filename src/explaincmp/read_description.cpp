@@ -1,7 +1,13 @@
 #include "read_description.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
 #include "common/value_kind.h"
 #include "escaped_bytes.h"
+#include "file_window.h"
+#include "line_context.h"
 
 namespace {
 
@@ -36,6 +42,54 @@ void note_beginning(explanation& told, const read_explanation& read, const char*
                          ", only the beginning of a number, and so gave no value");
 }
 
+// The rest of the word that a value was read from, when there is one.
+void add_word(read_explanation& read, std::FILE* file)
+{
+    if (read.read != read_outcome::value)
+        return;
+    const bounded_run rest = bytes_to_white_space(file, read.offset + read.length, shown_token_bytes);
+    if (rest.length == 0)
+        return;
+    std::string text = read.text;
+    if (read.length == text.size())
+        text += rest.first_bytes.substr(0, shown_token_bytes - std::min(shown_token_bytes, text.size()));
+    read.word = word_explanation{text, read.length + rest.length, rest.length_at_least, rest.first_bytes};
+}
+
+// The end of a file is shown in its line when it decided against the other
+// file's read, and that line is not empty.
+void add_context(read_explanation& read, const read_explanation& other, std::FILE* file)
+{
+    if (read.read != read_outcome::end || (other.read != read_outcome::end && read.column > 1))
+        read.context = context_around(file, read.offset, read.column, read.length);
+}
+
+void note_byte_order_mark(explanation& told, std::FILE* file, const char* side)
+{
+    if (bytes_at(file, 0, 3) == "\xEF\xBB\xBF")
+        told.notes.push_back(std::string("the ") + side +
+                             " file begins with the UTF-8 byte order mark (bytes EF BB BF), which the checker "
+                             "reads as text that is not a value");
+}
+
+std::string counted_bytes(const byte_count& bytes)
+{
+    return (bytes.at_least ? "at least " : "") + std::to_string(bytes.count) + (bytes.count == 1 ? " byte" : " bytes");
+}
+
+// Told when more than the text itself was left: the count is from the text on.
+void note_unread_rest(explanation& told, const compared_files& files)
+{
+    const byte_count out = bytes_after(files.out, told.out.offset);
+    const byte_count sol = bytes_after(files.sol, told.sol.offset);
+    const auto more_than = [](const byte_count& bytes, const read_explanation& read) {
+        return bytes.at_least || bytes.count > read.length;
+    };
+    if (more_than(out, told.out) || more_than(sol, told.sol))
+        told.notes.push_back("reading stopped at text that is not a value, leaving " + counted_bytes(out) +
+                             " of the out file and " + counted_bytes(sol) + " of the sol file unread from there");
+}
+
 }  // namespace
 
 read_explanation reread(file_rereader& file, std::uint64_t before, std::uint64_t after, int result)
@@ -67,10 +121,24 @@ void describe_reads(explanation& told, const compared_files& files)
     else if (out != sol)
         told.rule = std::string("the out file ") + what_it_has(out) + " where the sol file " + what_it_has(sol);
 
+    add_word(told.out, files.out);
+    add_word(told.sol, files.sol);
+    add_context(told.out, told.sol, files.out);
+    add_context(told.sol, told.out, files.sol);
+
+    note_byte_order_mark(told, files.out, "out");
+    note_byte_order_mark(told, files.sol, "sol");
     note_beginning(told, told.out, "out");
     note_beginning(told, told.sol, "sol");
+    if (told.reached == verdict::accepted && told.matched == 0)
+        told.notes.push_back("the answer is accepted with no pair of values compared");
+    if (out == read_outcome::text && sol == read_outcome::text)
+        note_unread_rest(told, files);
+    if (out == read_outcome::value && sol == read_outcome::end)
+        told.notes.push_back("the out file has a value after the sol file's end, the answer's surplus: from there "
+                             "on, the out file has " + counted_bytes(bytes_after(files.out, told.out.offset)));
     // The verdict blames the answer; here the expected output may be the one at fault.
-    if (out != sol && (sol == read_outcome::text || (sol == read_outcome::end && out == read_outcome::value)))
+    if (out != sol && sol == read_outcome::text)
         told.notes.push_back("the sol file, " + files.sol_name + ", " + what_it_has(sol) + " where the out file " +
                              what_it_has(out) + ": the expected output itself may be at fault");
 }

@@ -13,6 +13,9 @@
 // from where `file` stands; the value is left for the kind to tell.
 read_explanation reread(file_rereader& file, std::uint64_t before, std::uint64_t after, int result);
 
-// The rule for a pair that did not hold two values, and the notes on a
-// beginning of a number at the stop and on a sol file that may be at fault.
+// The rule for a pair that did not hold two values; for each read, the whole
+// word a value was read from and the line around the token; and the notes
+// that hold for both kinds: a byte order mark, a beginning of a number at the
+// stop, an answer accepted with nothing compared, what was left unread at
+// text, the answer's surplus, and a sol file that may be at fault.
 void describe_reads(explanation& told, const compared_files& files);

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "common/scanning.h"
+#include "decimal_difference.h"
+#include "file_window.h"
 #include "nearcmp/real_kind.h"
 
 namespace {
@@ -77,6 +81,86 @@ real_difference compare(double out, double sol, std::vector<std::string>& notes)
     return told;
 }
 
+// The number token that a read took, found back from where the read ended;
+// nothing for one too long to be a printed answer.
+std::optional<std::string> token_of(std::FILE* file, const recorded_read<double>& read)
+{
+    constexpr std::uint64_t longest = 4096;
+    const std::uint64_t span = read.after - read.before;
+    const std::string bytes = bytes_at(file, read.after - std::min(span, longest + 1), static_cast<std::size_t>(std::min(span, longest + 1)));
+    const std::size_t start = static_cast<std::size_t>(
+        std::find_if(bytes.begin(), bytes.end(), [](char c) { return !is_white_space(static_cast<unsigned char>(c)); }) -
+        bytes.begin());
+    if (start == 0 && span > longest)
+        return std::nullopt;
+    return bytes.substr(start);
+}
+
+// When the printed numbers and the doubles they read as fall on opposite
+// sides of the tolerance.
+void note_decimal_difference(const std::string& which, const recorded_read<double>& out,
+                             const recorded_read<double>& sol, const compared_files& files, std::vector<std::string>& notes)
+{
+    const double difference = std::fabs(number_of(out.value) - number_of(sol.value));
+    if (!std::isfinite(difference))
+        return;
+    const std::optional<std::string> out_text = token_of(files.out, out);
+    const std::optional<std::string> sol_text = token_of(files.sol, sol);
+    if (!out_text || !sol_text)
+        return;
+    const std::optional<decimal_number> out_number = parsed_decimal(*out_text);
+    const std::optional<decimal_number> sol_number = parsed_decimal(*sol_text);
+    if (!out_number || !sol_number)
+        return;
+    const std::optional<decimal_number> printed = absolute_difference(*out_number, *sol_number);
+    if (!printed)
+        return;
+    const bool printed_within = compare_magnitudes(*printed, exact_decimal(real_kind::tolerance)) <= 0;
+    const bool doubles_within = !(difference > real_kind::tolerance);
+    if (printed_within == doubles_within)
+        return;
+    const char* const within = "no more than the tolerance";
+    const char* const beyond = "more than the tolerance";
+    notes.push_back(which + "the printed decimal numbers differ by " + positional_text(*printed) + ", " +
+                    (printed_within ? within : beyond) + ", but their nearest doubles differ by " +
+                    shortest_text(difference) + ", " + (doubles_within ? within : beyond) +
+                    ": the checker compares the doubles");
+}
+
+void note_doubtful_match(explanation& told, const run_recorder<double>& run, const compared_files& files)
+{
+    if (!run.doubtful() || !told.doubtful_match)
+        return;
+    const recorded_difference<double>& pair = *run.doubtful();
+    const double value = number_of(pair.sol.value);
+    const std::string where = "pair " + std::to_string(pair.pair) + " (" + files.out_name + ":" +
+                              std::to_string(told.doubtful_match->line) + ":" +
+                              std::to_string(told.doubtful_match->column) + ")";
+    told.notes.push_back(where + " matched only because " +
+                         (std::isnan(value) ? std::string("both values are NaN")
+                                            : "both values are the same infinity, " + shortest_text(value)));
+}
+
+// A NaN or an infinity is almost never an expected answer: told once, at the
+// first pair that shows one.
+void note_sol_not_finite(explanation& told, const run_recorder<double>& run, const compared_files& files)
+{
+    std::uint64_t pair = 0;
+    double value = 0;
+    if (run.doubtful()) {
+        pair = run.doubtful()->pair;
+        value = number_of(run.doubtful()->sol.value);
+    } else if (told.sol.read == read_outcome::value && !std::isfinite(number_of(run.sol().value))) {
+        pair = told.pair;
+        value = number_of(run.sol().value);
+    } else {
+        return;
+    }
+    told.notes.push_back("the sol file, " + files.sol_name + ", holds " +
+                         (std::isnan(value) ? std::string("a NaN") : "an infinity") + " at pair " +
+                         std::to_string(pair) + ": the expected output itself may be at fault");
+}
+
 std::string rule_for(double out, double sol, const real_difference& difference)
 {
     if (std::isnan(out) || std::isnan(sol))
@@ -89,22 +173,30 @@ std::string rule_for(double out, double sol, const real_difference& difference)
 
 }  // namespace
 
-void describe_values(explanation& told, const run_recorder<double>& run, const compared_files&)
+void describe_values(explanation& told, const run_recorder<double>& run, const compared_files& files)
 {
+    const double out = number_of(run.out().value);
+    const double sol = number_of(run.sol().value);
     if (told.out.read == read_outcome::value)
-        describe_value(told.out, run.out().value, "out", told.notes);
+        describe_value(told.out, out, "out", told.notes);
     if (told.sol.read == read_outcome::value)
-        describe_value(told.sol, run.sol().value, "sol", told.notes);
+        describe_value(told.sol, sol, "sol", told.notes);
     if (told.out.read == read_outcome::value && told.sol.read == read_outcome::value) {
-        told.difference = compare(run.out().value, run.sol().value, told.notes);
-        told.rule = rule_for(run.out().value, run.sol().value, *told.difference);
+        told.difference = compare(out, sol, told.notes);
+        told.rule = rule_for(out, sol, *told.difference);
+        note_decimal_difference("", run.out(), run.sol(), files, told.notes);
     }
     if (run.largest() && told.largest) {
-        told.largest->difference = shortest_text(run.largest()->difference);
-        told.largest->share_of_tolerance = run.largest()->difference / real_kind::tolerance;
-        const double magnitude = std::fabs(run.largest()->out.value) + run.largest()->difference;
+        const recorded_difference<double>& largest = *run.largest();
+        told.largest->difference = shortest_text(largest.difference);
+        told.largest->share_of_tolerance = largest.difference / real_kind::tolerance;
+        const double magnitude = std::fabs(number_of(largest.out.value)) + largest.difference;
         note_exact_matching(magnitude, told.notes);
-        note_near_tolerance(run.largest()->difference, magnitude,
-                            "the largest difference, at pair " + std::to_string(run.largest()->pair) + ",", told.notes);
+        const std::string at_pair = "the largest difference, at pair " + std::to_string(largest.pair) + ",";
+        note_near_tolerance(largest.difference, magnitude, at_pair, told.notes);
+        note_decimal_difference("at pair " + std::to_string(largest.pair) + ", ", largest.out, largest.sol, files,
+                                told.notes);
     }
+    note_doubtful_match(told, run, files);
+    note_sol_not_finite(told, run, files);
 }

@@ -1,6 +1,8 @@
 // nearcmp's values as explaincmp tells them: each double in its shortest
 // exact form, the difference against the tolerance, and the notes on values
-// whose matching is not what it seems.
+// whose matching is not what it seems: NaNs and infinities, in the sol file
+// above all, and printed decimals that fall on the other side of the
+// tolerance than their doubles.
 #pragma once
 
 #include "compared_files.h"

@@ -1,10 +1,12 @@
 // explaincmp's watch over a comparison run: where each file's latest read
-// began and ended and what it gave, how many pairs matched, and for reals the
-// largest difference among them. It keeps a fixed amount, however long the run.
+// began and ended and what it gave, how many pairs matched, for reals the
+// largest difference among them, and the first pair that matched in a way a
+// jury should hear of. It keeps a fixed amount, however long the run.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <type_traits>
 
@@ -23,11 +25,21 @@ struct recorded_read {
     Value value{};
 };
 
+// The number that a real value stands for: explaincmp's one place that knows
+// how the real kind holds it.
+inline double number_of(double value)
+{
+    return value;
+}
+
+// A matched pair, its reads and their values; for reals, the difference that
+// values_match weighed.
 template <class Value>
 struct recorded_difference {
-    Value difference{};
+    double difference = 0;
     std::uint64_t pair = 0;
     recorded_read<Value> out;
+    recorded_read<Value> sol;
 };
 
 template <class Value>
@@ -54,13 +66,22 @@ public:
             return;
         }
         ++matched_;
-        if constexpr (std::is_floating_point_v<Value>) {
-            // The difference that values_match weighed; a NaN one (two NaNs,
-            // two like infinities) has no size to rank.
-            const Value difference = std::fabs(out - sol);
-            if (!std::isnan(difference) && (!largest_ || difference > largest_->difference)) {
-                largest_ = recorded_difference<Value>{difference, matched_, out_};
-                largest_->out.value = out;
+        if constexpr (std::is_integral_v<Value>) {
+            // Equal values at a limit may be two numbers beyond it.
+            if ((out == std::numeric_limits<Value>::max() || out == std::numeric_limits<Value>::min()) && !doubtful_)
+                doubtful_ = kept(0, out, sol);
+        } else {
+            // A NaN difference (two NaNs, two like infinities) has no size to
+            // rank: it stands for the largest only until one that has comes,
+            // which no ordered comparison with it would admit.
+            const double difference = std::fabs(number_of(out) - number_of(sol));
+            if (std::isnan(difference)) {
+                if (!doubtful_)
+                    doubtful_ = kept(difference, out, sol);
+                if (!largest_)
+                    largest_ = doubtful_;
+            } else if (!largest_ || !(difference <= largest_->difference)) {
+                largest_ = kept(difference, out, sol);
             }
         }
     }
@@ -71,13 +92,25 @@ public:
     const recorded_read<Value>& sol() const { return sol_; }
     std::uint64_t matched() const { return matched_; }
     const std::optional<recorded_difference<Value>>& largest() const { return largest_; }
+    // The first matched pair of two values at the same 64-bit limit, or of
+    // two reals with no difference that is a number.
+    const std::optional<recorded_difference<Value>>& doubtful() const { return doubtful_; }
 
 private:
     recorded_read<Value>& latest(stream_side side) { return side == stream_side::out ? out_ : sol_; }
+
+    recorded_difference<Value> kept(double difference, const Value& out, const Value& sol) const
+    {
+        recorded_difference<Value> pair{difference, matched_, out_, sol_};
+        pair.out.value = out;
+        pair.sol.value = sol;
+        return pair;
+    }
 
     recorded_read<Value> out_;
     recorded_read<Value> sol_;
 
     std::uint64_t matched_ = 0;
     std::optional<recorded_difference<Value>> largest_;
+    std::optional<recorded_difference<Value>> doubtful_;
 };
