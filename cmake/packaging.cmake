@@ -1,9 +1,10 @@
-# The .deb and the .tar.gz that CPack makes from a static build. Their binaries
-# need nothing from the machine they land on, so the packages declare no
-# dependencies and fit any x86 Linux. CPack stages the files and writes the
-# control files; the scripts it runs after each package make the packages
-# anew, so that two builds of one commit give the same bytes, and list their
-# checksums in SHA256SUMS beside them.
+# The .deb and the .tar.gz that CPack makes from a static build, and the
+# source package (the package_source target). The binaries need nothing from
+# the machine they land on, so the packages declare no dependencies and fit any
+# x86 Linux. CPack stages the files and writes the control files; the scripts
+# it runs after each package make the packages anew, so that two builds of one
+# commit give the same bytes, and list their checksums in SHA256SUMS beside
+# them.
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(package_architecture i386)
 else()
@@ -29,6 +30,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${package_architecture})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 
+# The source package: the source tree as it is, without build/ and the
+# repository. CPack matches these patterns against absolute paths, and a
+# folder's path ends in a slash.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
+string(REGEX REPLACE "[^A-Za-z0-9_/-]" "\\\\\\0" source_dir_pattern ${PROJECT_SOURCE_DIR})
+set(CPACK_SOURCE_IGNORE_FILES "^${source_dir_pattern}/build/" "^${source_dir_pattern}/\\.git(/|$)")
+
 set(CPACK_CHECKERS_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_timestamps.cmake)
 set(CPACK_POST_BUILD_SCRIPTS
@@ -36,4 +45,6 @@ set(CPACK_POST_BUILD_SCRIPTS
     ${CMAKE_CURRENT_LIST_DIR}/reproducible_tarball.cmake
     ${CMAKE_CURRENT_LIST_DIR}/package_checksums.cmake)
 
+# The values reach CPack as they are written here, backslashes and all.
+set(CPACK_VERBATIM_VARIABLES ON)
 include(CPack)
