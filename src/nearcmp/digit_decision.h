@@ -169,8 +169,9 @@ constexpr std::array<thresholds, coarsest_power - finest_power + 1> thresholds_o
     return table;
 }
 
-template <double tolerance>
-inline constexpr auto threshold_table = thresholds_of(tolerance);
+// The table for a kind's tolerance.
+template <class Kind>
+inline constexpr auto threshold_table = thresholds_of(Kind::tolerance);
 
 // 10^shift, and the largest significand that 10^shift keeps within 64 bits.
 inline constexpr int max_alignment = 19;
@@ -192,10 +193,10 @@ inline constexpr auto alignment_limits = [] {
 
 }  // namespace digit_decision_bounds
 
-// The doubles' verdict on out and sol, for this tolerance, where their digits
-// make it certain, otherwise undecided. Defined here so that the comparison
-// loop decides without a call.
-template <double tolerance>
+// The doubles' verdict on out and sol, for the kind's tolerance, where their
+// digits make it certain, otherwise undecided. Defined here so that the
+// comparison loop decides without a call.
+template <class Kind>
 digit_decision decide_from_digits(const real_value& out, const real_value& sol)
 {
     using namespace digit_decision_bounds;
@@ -222,7 +223,7 @@ digit_decision decide_from_digits(const real_value& out, const real_value& sol)
         return digit_decision::match;
     if (finer.power > coarsest_power)
         return digit_decision::undecided;
-    const thresholds& limit = threshold_table<tolerance>[static_cast<std::size_t>(finer.power - finest_power)];
+    const thresholds& limit = threshold_table<Kind>[static_cast<std::size_t>(finer.power - finest_power)];
     const std::uint64_t margin_whole = sum >> step_bits;
     const std::uint64_t margin_fraction = sum & fraction_mask;
     // N + M / U <= T / 10^p, the fractions carrying one unit when they pass it.

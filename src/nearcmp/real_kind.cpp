@@ -1,6 +1,5 @@
 #include "real_kind.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "real_conversion.h"
@@ -35,24 +34,4 @@ int real_kind::read_scanned(stream_reader& in, value_type& value)
     if (result == value_stored)
         value = value_of(token);
     return result;
-}
-
-bool real_kind::values_match(double out, double sol)
-{
-    if (std::isnan(out) || std::isnan(sol))
-        return std::isnan(out) && std::isnan(sol);
-    return !(std::fabs(out - sol) > tolerance);
-}
-
-double real_kind::as_double(const value_type& value)
-{
-    if (value.is_converted())
-        return value.converted_double();
-    const double magnitude = plain_decimal_magnitude(value.significand, value.power);
-    return value.negative ? -magnitude : magnitude;
-}
-
-bool real_kind::doubles_match(const value_type& out, const value_type& sol)
-{
-    return values_match(as_double(out), as_double(sol));
 }

@@ -1,11 +1,14 @@
 // nearcmp's values: real numbers that match within an absolute tolerance.
 #pragma once
 
+#include <cmath>
+
 #include "common/scanning.h"
 #include "common/stream_reader.h"
 #include "common/value_kind.h"
 #include "digit_decision.h"
 #include "plain_decimal.h"
+#include "real_conversion.h"
 #include "real_value.h"
 
 struct real_kind {
@@ -28,27 +31,43 @@ struct real_kind {
     }
 
     // Whether the correctly rounded doubles of out and sol match, by the rule
-    // below; most pairs are decided from their digits without a call.
+    // below; most pairs are decided from their digits, and the common short
+    // numbers converted, without a call.
     static bool values_match(const value_type& out, const value_type& sol)
     {
-        const digit_decision decided = decide_from_digits<tolerance>(out, sol);
+        const digit_decision decided = decide_from_digits<real_kind>(out, sol);
         if (decided != digit_decision::undecided) [[likely]]
             return decided == digit_decision::match;
-        return doubles_match(out, sol);
+        return values_match(as_double(out), as_double(sol));
     }
 
     // The rule on two doubles. A NaN matches only a NaN. Otherwise the values
     // match unless they differ by more than the tolerance, so a difference of
     // exactly the tolerance matches, and so do two infinities of the same sign.
-    static bool values_match(double out, double sol);
+    static bool values_match(double out, double sol)
+    {
+        if (std::isnan(out) || std::isnan(sol))
+            return std::isnan(out) && std::isnan(sol);
+        return !(std::fabs(out - sol) > tolerance);
+    }
 
     // A stored value's double, correctly rounded, like strtod in the C locale.
-    static double as_double(const value_type& value);
+    static double as_double(const value_type& value)
+    {
+        if (value.is_converted())
+            return value.converted_double();
+        double magnitude = short_decimal_magnitude(value.significand, value.power);
+        if (magnitude == undecided_magnitude) [[unlikely]]
+            magnitude = plain_decimal_magnitude(value.significand, value.power);
+        // Multiplying by -1 is exact and keeps -0; it stays in the vector unit,
+        // where setting the sign bit would take a 32-bit build through memory.
+        return magnitude * signs[value.negative];
+    }
 
 private:
+    // A value's factor for its sign, by whether the sign is a minus.
+    static constexpr double signs[] = {1.0, -1.0};
+
     // read_value for any other number or text, one buffer at a time.
     static int read_scanned(stream_reader& in, value_type& value);
-
-    // values_match on the two values' doubles.
-    static bool doubles_match(const value_type& out, const value_type& sol);
 };

@@ -29,7 +29,7 @@ int fuzz_reader_against_reference(const std::uint8_t* data, std::size_t size)
     stream_reader reader(stream.get());
     std::size_t offset = 0;
     for (;;) {
-        const reference_read<value_type> expected = read_reference(Kind{}, text.substr(offset));
+        const auto expected = read_reference(Kind{}, text.substr(offset));
         std::array<unsigned char, sizeof(value_type)> untouched;
         untouched.fill(0x5E);
         value_type value;

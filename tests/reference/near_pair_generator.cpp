@@ -25,12 +25,14 @@ std::uint64_t tolerance_units(int power)
 }  // namespace
 
 // A significand of 15 to 19 digits that, with the power it sets, lies at or
-// just beside a power of two, where the steps between doubles change.
+// just above a power of two, where a step between doubles is largest against
+// the magnitude, so that the rounding margin is nearly reached.
 std::uint64_t near_pair_generator::significand_near_power_of_two(int& power)
 {
     // Mostly across 2^33, otherwise from about 1e-20 to 1e20.
     const int binary = percent(40) ? 30 + static_cast<int>(below(8)) : static_cast<int>(below(133)) - 66;
-    const long double value = std::ldexp(1.0L, binary);
+    const long double spread = percent(30) ? 0 : static_cast<long double>(below(1 << 20)) / (1 << 26);
+    const long double value = std::ldexp(1.0L + spread, binary);
     const int digits = 15 + static_cast<int>(below(5));
     power = static_cast<int>(std::floor(std::log10(value))) - (digits - 1);
     const auto significand = static_cast<std::uint64_t>(std::llround(value / std::pow(10.0L, power)));
@@ -43,7 +45,8 @@ number_pair near_pair_generator::next()
     int power;
     std::uint64_t out_significand;
     const std::uint64_t shape = below(100);
-    if (shape < 45) {
+    const bool near_power_of_two = shape < 45;
+    if (near_power_of_two) {
         out_significand = significand_near_power_of_two(power);
     } else {
         power = static_cast<int>(below(43)) - 30;
@@ -56,7 +59,9 @@ number_pair near_pair_generator::next()
     const std::uint64_t margin = out_significand >> 52;
     const auto nearby = [&](std::uint64_t centre) { return centre + below(7) - 3; };
     std::uint64_t difference;
-    const std::uint64_t offset_shape = below(100);
+    // Near a power of two the margin is nearly reached, so the pairs just
+    // past it are the ones a margin too small would misjudge.
+    const std::uint64_t offset_shape = near_power_of_two && percent(50) ? 50 : below(100);
     if (offset_shape < 40)
         difference = nearby(tolerance);
     else if (offset_shape < 60)
