@@ -109,9 +109,9 @@ struct wide_integer {
     }
 };
 
-// value × 10^-power × 2^53 rounded down, where value = significand × 2^exponent
-// (exponent below -53): the integer part, and the first 53 bits of the
-// fraction. Compilation stops where the integer part needs more than 64 bits.
+// significand × 2^exponent × 10^-power (exponent below -53): its integer
+// part, and its fraction's first 53 bits, both rounded down. Compilation stops
+// where the integer part needs more than 64 bits.
 struct scaled_threshold {
     std::uint64_t whole;
     std::uint64_t fraction;  // floor(fraction × 2^53)
@@ -141,8 +141,8 @@ struct thresholds {
     // T / 10^p is at least match_whole + match_fraction / 2^53.
     std::uint64_t match_whole;
     std::uint64_t match_fraction;
-    // T+ / 10^p is at least mismatch_whole, and 1 minus its fractional part is
-    // at least mismatch_room / 2^53.
+    // T+ / 10^p is at least mismatch_whole and at most
+    // mismatch_whole + 1 - mismatch_room / 2^53.
     std::uint64_t mismatch_whole;
     std::uint64_t mismatch_room;
 };
@@ -210,7 +210,9 @@ digit_decision decide_from_digits(const real_value& out, const real_value& sol)
     const auto alignment = static_cast<std::uint32_t>(coarser.power - finer.power);
     if (alignment > max_alignment || coarser.significand > alignment_limits[alignment])
         return digit_decision::undecided;
-    const std::uint64_t aligned = coarser.significand * powers_of_ten[alignment];
+    // Most pairs share a power; a 32-bit build pieces a 64-bit product together.
+    const std::uint64_t aligned =
+        alignment == 0 ? coarser.significand : coarser.significand * powers_of_ten[alignment];
     const std::uint64_t sum = aligned + finer.significand;  // M
     if (sum < aligned)
         return digit_decision::undecided;
@@ -219,11 +221,10 @@ digit_decision decide_from_digits(const real_value& out, const real_value& sol)
                                                                    : finer.significand - aligned;  // N
     if (difference == 0)
         return digit_decision::match;
-    if (finer.power < finest_power)
-        return digit_decision::match;
-    if (finer.power > coarsest_power)
-        return digit_decision::undecided;
-    const thresholds& limit = threshold_table<Kind>[static_cast<std::size_t>(finer.power - finest_power)];
+    const auto row = static_cast<std::uint32_t>(finer.power - finest_power);
+    if (row > static_cast<std::uint32_t>(coarsest_power - finest_power)) [[unlikely]]
+        return finer.power < finest_power ? digit_decision::match : digit_decision::undecided;
+    const thresholds& limit = threshold_table<Kind>[row];
     const std::uint64_t margin_whole = sum >> step_bits;
     const std::uint64_t margin_fraction = sum & fraction_mask;
     // N + M / U <= T / 10^p, the fractions carrying one unit when they pass it.
