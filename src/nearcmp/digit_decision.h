@@ -6,8 +6,9 @@
 // rounded doubles of the decimals a and b, match when !(|fl(A - B)| > T), T
 // the tolerance's double and fl the double subtraction. Rounding is monotone
 // and T and its successor T+ are doubles, so the pair matches when
-// |A - B| <= T and does not when |A - B| >= T+. A correctly rounded normal
-// double is within half a step of its decimal, and a step is at most 2^-52
+// |A - B| <= T and does not when |A - B| >= T+. Within the table's powers a
+// nonzero decimal lies between 10^-25 and 2^64 10^22, so its double is normal
+// and finite: within half a step of the decimal, and a step is at most 2^-52
 // of the magnitude, so |A - a| <= u|a| with u = 2^-53 (and A = a for a = 0):
 //
 //     | |A - B| - |a - b| |  <=  u (|a| + |b|).
