@@ -13,7 +13,7 @@
 #include "marked_input.h"
 #include "memory_streams.h"
 #include "owned_reader.h"
-#include "nearcmp/real_kind.h"
+#include "real_read.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST(ReadError, CutsARealNumberShort)
         owned_reader reader(stream.get());
         for (const real_read& expected : reads) {
             double value = -7.0;
-            EXPECT_EQ(real_kind::read_value(reader, value), expected.result);
+            EXPECT_EQ(read_real(reader, value), expected.result);
             if (expected.result == value_stored) {
                 EXPECT_EQ(value, expected.value);
             }

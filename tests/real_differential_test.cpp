@@ -15,7 +15,7 @@
 #include "marked_input.h"
 #include "memory_streams.h"
 #include "owned_reader.h"
-#include "nearcmp/real_kind.h"
+#include "real_read.h"
 #include "real_reference.h"
 #include "real_text_generator.h"
 
@@ -48,7 +48,7 @@ bool compare_readers(const std::string& text, comparison_count& count)
     for (;;) {
         const reference_read<double> expected = read_real_reference(std::string_view(text).substr(offset));
         double value = 0.0;
-        const int result = real_kind::read_value(reader, value);
+        const int result = read_real(reader, value);
         const auto buffered = static_cast<std::size_t>(reader.limit() - reader.cursor());
         const std::size_t consumed = static_cast<std::size_t>(std::ftell(stream.get())) - buffered - offset;
         ++count.reads;

@@ -21,8 +21,8 @@
 #include "memory_streams.h"
 #include "owned_reader.h"
 #include "nearcmp/real_conversion.h"
-#include "nearcmp/real_kind.h"
 #include "nearcmp/real_scanner.h"
+#include "real_read.h"
 
 using namespace std::string_literals;
 
@@ -67,7 +67,7 @@ void expect_read_after(const std::string& before, const scan_case& expected)
 {
     const marked_input input = split_at_marker(expected.marked);
     const std::string text = before + input.text;
-    for (const auto& [path, read] : {std::pair{"read_value", &real_kind::read_value},
+    for (const auto& [path, read] : {std::pair{"read_value", &read_real},
                                      std::pair{"scan_real", &read_through_scanner}}) {
         SCOPED_TRACE(std::string(path) + " on \"" + printable(expected.marked) + "\" after " +
                      std::to_string(before.size()) + " bytes");
@@ -414,11 +414,11 @@ TEST(RealScanner, HundredMillionDigitSignificand)
     const long peak_before = peak_resident_kib();
     owned_reader reader(file.get());
     double value = untouched;
-    EXPECT_EQ(real_kind::read_value(reader, value), value_stored);
+    EXPECT_EQ(read_real(reader, value), value_stored);
     EXPECT_EQ(value, 9007199254740994.0);
-    EXPECT_EQ(real_kind::read_value(reader, value), value_stored);
+    EXPECT_EQ(read_real(reader, value), value_stored);
     EXPECT_EQ(value, 7);
-    EXPECT_EQ(real_kind::read_value(reader, value), input_ended);
+    EXPECT_EQ(read_real(reader, value), input_ended);
     // Holding the token would take 100 MB.
     EXPECT_LT(peak_resident_kib() - peak_before, 16 * 1024);
 }

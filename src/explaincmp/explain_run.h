@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "common/comparison_run.h"
 #include "common/stream_reader.h"
@@ -25,29 +26,59 @@ inline stream_reader::buffer& read_buffer(stream_side side)
     return buffers[side == stream_side::out ? 0 : 1];
 }
 
+// A stored value as explaincmp tells it: a real number by its double, an
+// integer as it is.
+template <class Kind>
+auto told_value(const typename Kind::value_type& value)
+{
+    if constexpr (requires { Kind::as_double(value); })
+        return Kind::as_double(value);
+    else
+        return value;
+}
+
+template <class Kind>
+using told_type = decltype(told_value<Kind>(std::declval<typename Kind::value_type>()));
+
+// The run as the recorder watches it, each stored value told as above.
+template <class Kind>
+struct told_run {
+    run_recorder<told_type<Kind>>& run;
+
+    void after_read(stream_side side, const stream_reader& in, int result, const typename Kind::value_type&)
+    {
+        run.after_read(side, in, result, told_type<Kind>{});
+    }
+
+    void after_match(const typename Kind::value_type& out, const typename Kind::value_type& sol, bool matched)
+    {
+        run.after_match(told_value<Kind>(out), told_value<Kind>(sol), matched);
+    }
+};
+
 // The value that a read stored, read again by the same reader from where that
 // read began.
 template <class Kind>
-typename Kind::value_type value_read_again(stream_side side, std::FILE* file, std::uint64_t offset)
+told_type<Kind> value_read_again(stream_side side, std::FILE* file, std::uint64_t offset)
 {
     typename Kind::value_type value{};
     if (fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0) {
         stream_reader in(file, read_buffer(side));
         Kind::read_value(in, value);
     }
-    return value;
+    return told_value<Kind>(value);
 }
 
 template <class Kind>
 explanation explain_run(const compared_files& files, const char* checker)
 {
-    run_recorder<typename Kind::value_type> run;
+    run_recorder<told_type<Kind>> run;
     explanation told;
     told.checker = checker;
     {
         stream_reader out(files.out, read_buffer(stream_side::out));
         stream_reader sol(files.sol, read_buffer(stream_side::sol));
-        told.reached = compare_streams<Kind>(out, sol, run);
+        told.reached = compare_streams<Kind>(out, sol, told_run<Kind>{run});
     }
     // A pair that ended on differing results: the run kept no copy of its value.
     if (run.out().result != run.sol().result) {

@@ -9,8 +9,8 @@
 #include "common/digit_block.h"
 #include "common/scanning.h"
 #include "common/stream_reader.h"
-#include "real_conversion.h"
 #include "real_digit_blocks.h"
+#include "real_value.h"
 
 namespace plain_decimal {
 
@@ -25,9 +25,6 @@ inline constexpr int window = 32;
 // takes: "1e" waits for exponent digits, "0x" for hex digits.
 inline constexpr auto may_continue_number = byte_table([](int c) { return is_digit(c) || is_letter(c); });
 
-// A value's factor for its sign, by whether the sign is a minus.
-inline constexpr double signs[] = {1.0, -1.0};
-
 // The 32 bytes from p as a mask of digits, bit i for byte i.
 inline std::uint32_t digit_mask32(const char* p)
 {
@@ -40,13 +37,13 @@ inline std::uint32_t digit_mask32(const char* p)
 // number of the form [sign][digits][.digits][e[sign]digits] with 1 to 19
 // significand digits and 1 to 4 exponent digits, and a byte after it that
 // cannot continue any number (no letter or digit), consumes the number,
-// stores its correctly rounded value and returns true. Otherwise consumes
+// stores it as written and returns true. Otherwise consumes
 // nothing and returns false, and the general scanner decides.
 // The parts are read off the digit mask and combined without a branch: a
 // file that mixes forms (a point or none, an exponent or none, either sign)
 // would mispredict them. Defined here so that the comparison loop reads a
 // number without a call.
-inline bool read_plain_decimal(stream_reader& in, double& value)
+inline bool read_plain_decimal(stream_reader& in, real_value& value)
 {
     using namespace plain_decimal;
     const char* const start = in.cursor();
@@ -88,12 +85,7 @@ inline bool read_plain_decimal(stream_reader& in, double& value)
     std::uint64_t significand = leading_block_digits_value(bytes_without_point(digits, integer_count), leading_count);
     for (int i = 16; i < significand_count; ++i)
         significand = significand * 10 + static_cast<unsigned>(digits[i + (i >= integer_count)] - '0');
-    const double magnitude = short_decimal_magnitude(significand, exponent - fraction_count);
-    if (magnitude == undecided_magnitude)
-        return false;
     in.consume_to(end);
-    // Multiplying by -1 is exact and keeps -0; it stays in the vector unit,
-    // where setting the sign bit would take a 32-bit build through memory.
-    value = magnitude * signs[*start == '-'];
+    value = {significand, exponent - fraction_count, *start == '-'};
     return true;
 }

@@ -87,6 +87,21 @@ double rounded_decimal_magnitude(std::uint64_t significand, int exponent)
     return magnitude;
 }
 
+double plain_decimal_magnitude(std::uint64_t significand, int power)
+{
+    const double magnitude = short_decimal_magnitude(significand, power);
+    if (magnitude != undecided_magnitude)
+        return magnitude;
+    // Near a tie every digit counts: the converter takes them all as text.
+    char text[20 + 1 + 11];
+    char* end = std::to_chars(text, text + 20, significand).ptr;
+    *end++ = 'e';
+    end = std::to_chars(end, end + 11, power).ptr;
+    double value = 0.0;
+    fast_float::from_chars(text, end, value);
+    return value;
+}
+
 double to_double(const real_token& token)
 {
     double magnitude = 0.0;

@@ -16,6 +16,10 @@ double to_double(const real_token& token);
 // negative.
 inline constexpr double undecided_magnitude = -1.0;
 
+// significand × 10^power correctly rounded, for any significand and any power
+// that a plain decimal number has.
+double plain_decimal_magnitude(std::uint64_t significand, int power);
+
 // significand × 10^exponent for a significand or an exponent too large for
 // short_decimal_magnitude's exact step; the same contract otherwise.
 double rounded_decimal_magnitude(std::uint64_t significand, int exponent);

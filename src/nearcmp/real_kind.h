@@ -1,22 +1,28 @@
 // nearcmp's values: real numbers that match within an absolute tolerance.
 #pragma once
 
+#include <cmath>
+
 #include "common/scanning.h"
 #include "common/stream_reader.h"
 #include "common/value_kind.h"
+#include "digit_decision.h"
 #include "plain_decimal.h"
+#include "real_conversion.h"
+#include "real_value.h"
 
 struct real_kind {
-    using value_type = double;
+    // A number as read; its double is worked out only when the digits cannot
+    // decide a pair.
+    using value_type = real_value;
 
     // The double nearest to 1.5e-6 (bits 0x3EB92A737110E454), the same for
     // every magnitude of the values compared.
     static constexpr double tolerance = 1.5e-6;
 
-    // One number in any form a C "%lf" conversion accepts in the C locale,
-    // correctly rounded; a mere beginning of a number is not a value.
-    // Defined here so that the comparison loop reads a plain decimal number
-    // in the buffer without a call.
+    // One number in any form a C "%lf" conversion accepts in the C locale; a
+    // mere beginning of a number is not a value. Defined here so that the
+    // comparison loop reads a plain decimal number in the buffer without a call.
     static int read_value(stream_reader& in, value_type& value)
     {
         if (!skip_white_space(in))
@@ -24,12 +30,44 @@ struct real_kind {
         return read_plain_decimal(in, value) ? value_stored : read_scanned(in, value);
     }
 
-    // A NaN matches only a NaN. Otherwise the values match unless they differ
-    // by more than the tolerance, so a difference of exactly the tolerance
-    // matches, and so do two infinities of the same sign.
-    static bool values_match(value_type out, value_type sol);
+    // Whether the correctly rounded doubles of out and sol match, by the rule
+    // below; most pairs are decided from their digits, and the common short
+    // numbers converted, without a call.
+    static bool values_match(const value_type& out, const value_type& sol)
+    {
+        const digit_decision decided = decide_from_digits<real_kind>(out, sol);
+        if (decided != digit_decision::undecided) [[likely]]
+            return decided == digit_decision::match;
+        return values_match(as_double(out), as_double(sol));
+    }
+
+    // The rule on two doubles. A NaN matches only a NaN. Otherwise the values
+    // match unless they differ by more than the tolerance, so a difference of
+    // exactly the tolerance matches, and so do two infinities of the same sign.
+    static bool values_match(double out, double sol)
+    {
+        if (std::isnan(out) || std::isnan(sol))
+            return std::isnan(out) && std::isnan(sol);
+        return !(std::fabs(out - sol) > tolerance);
+    }
+
+    // A stored value's double, correctly rounded, like strtod in the C locale.
+    static double as_double(const value_type& value)
+    {
+        if (value.is_converted())
+            return value.converted_double();
+        double magnitude = short_decimal_magnitude(value.significand, value.power);
+        if (magnitude == undecided_magnitude) [[unlikely]]
+            magnitude = plain_decimal_magnitude(value.significand, value.power);
+        // Multiplying by -1 is exact and keeps -0; it stays in the vector unit,
+        // where setting the sign bit would take a 32-bit build through memory.
+        return magnitude * signs[value.negative];
+    }
 
 private:
+    // A value's factor for its sign, by whether the sign is a minus.
+    static constexpr double signs[] = {1.0, -1.0};
+
     // read_value for any other number or text, one buffer at a time.
     static int read_scanned(stream_reader& in, value_type& value);
 };

@@ -1,12 +1,14 @@
 // One fuzz target's loop for either value kind: the checker's reader against
 // the plain reference, read after read over one input, with the same result
-// every time and, after each stored value, the same value bits and the same
-// number of bytes consumed. A read that stores nothing leaves the value alone.
+// every time and, after each stored value, the same value bits (of a real's
+// double) and the same number of bytes consumed. A read that stores nothing leaves the value alone.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "common/stream_reader.h"
@@ -20,7 +22,6 @@ template <class Kind>
 int fuzz_reader_against_reference(const std::uint8_t* data, std::size_t size)
 {
     using value_type = typename Kind::value_type;
-    static_assert(sizeof(value_type) == sizeof(std::uint64_t), "values compare as 64-bit patterns");
     if (size == 0)
         return 0;
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
@@ -29,18 +30,20 @@ int fuzz_reader_against_reference(const std::uint8_t* data, std::size_t size)
     owned_reader reader(stream.get());
     std::size_t offset = 0;
     for (;;) {
-        const reference_read<value_type> expected = read_reference(Kind{}, text.substr(offset));
-        constexpr std::uint64_t untouched = 0x5EED'5EED'5EED'5EED;
-        value_type value = std::bit_cast<value_type>(untouched);
+        const auto expected = read_reference(Kind{}, text.substr(offset));
+        std::array<unsigned char, sizeof(value_type)> untouched;
+        untouched.fill(0x5E);
+        value_type value;
+        std::memcpy(&value, untouched.data(), sizeof value);
         const int result = Kind::read_value(reader, value);
         if (result != expected.result)
             disagreement("different result", text, offset);
         if (result != value_stored) {
-            if (std::bit_cast<std::uint64_t>(value) != untouched)
+            if (std::memcmp(&value, untouched.data(), sizeof value) != 0)
                 disagreement("value stored without a value read", text, offset);
             return 0;
         }
-        if (std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(expected.value))
+        if (stored_bits(Kind{}, value) != std::bit_cast<std::uint64_t>(expected.value))
             disagreement("different value bits", text, offset);
         if (consumed_bytes(reader, stream.get()) != padding + offset + expected.consumed)
             disagreement("different consumption", text, offset);

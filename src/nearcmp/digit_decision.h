@@ -1,0 +1,241 @@
+// Whether two plain decimals match, decided from their digits where that is
+// certain, so that neither needs converting; only pairs whose difference lies
+// within rounding reach of the tolerance are left to the doubles.
+//
+// Why the digits can decide. The doubles' rule: A and B, the correctly
+// rounded doubles of the decimals a and b, match when !(|fl(A - B)| > T), T
+// the tolerance's double and fl the double subtraction. Rounding is monotone
+// and T and its successor T+ are doubles, so the pair matches when
+// |A - B| <= T and does not when |A - B| >= T+. Within the table's powers a
+// nonzero decimal lies between 10^-25 and 2^64 10^22, so its double is normal
+// and finite: within half a step of the decimal, and a step is at most 2^-52
+// of the magnitude, so |A - a| <= u|a| with u = 2^-53 (and A = a for a = 0):
+//
+//     | |A - B| - |a - b| |  <=  u (|a| + |b|).
+//
+// In units of 10^p, p the finer of the two powers, the difference |a - b| is
+// the integer N and |a| + |b| the integer M; and with U = 2^53,
+//
+//     N + M / U <= T / 10^p   gives a match,
+//     N - M / U >= T+ / 10^p  gives a mismatch,
+//
+// anything between is left to the doubles. Both sides compare whole and
+// fractional parts: M / U is M >> 53 and (M mod U) / U, and each threshold
+// is its integer part and the fraction's first 53 bits, rounded toward the
+// side where the decision stays certain. N = 0 (equal decimals) always
+// matches, at any magnitude. Below the table's powers, |a| and |b| are at
+// most M 10^p < 2^64 10^p, so by monotone rounding
+// |A - B| <= |A| + |B| <= 2 (1 + u) 2^64 10^p <= T: a match whatever the digits.
+//
+// Only 64-bit integers: a decimal whose alignment needs more, a power beyond
+// the table or a converted value is left to the doubles.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
+
+#include "real_value.h"
+
+enum class digit_decision { mismatch, match, undecided };
+
+namespace digit_decision_bounds {
+
+// A tolerance: a small positive normal double, significand × 2^exponent,
+// whose successor one step up has the same exponent.
+struct tolerance_parts {
+    std::uint64_t significand;
+    int exponent;
+};
+
+constexpr tolerance_parts parts_of(double tolerance)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(tolerance);
+    const tolerance_parts parts{(bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52,
+                                static_cast<int>(bits >> 52) - 1075};
+    if (bits >> 63 != 0 || bits >> 52 == 0 || parts.exponent >= -53 || parts.significand + 1 >= std::uint64_t{1} << 53)
+        throw "a tolerance must be a small positive normal double";
+    return parts;
+}
+
+// The bits of a step's share: u = 2^-53.
+inline constexpr int step_bits = 53;
+inline constexpr std::uint64_t fraction_mask = (std::uint64_t{1} << step_bits) - 1;
+
+// The finest and coarsest powers with thresholds. Below the finest, any
+// pair matches (proved below); beyond the coarsest the doubles decide.
+inline constexpr int finest_power = -25;
+inline constexpr int coarsest_power = 22;
+
+// An unsigned integer of five 32-bit limbs, lowest first, for working out the
+// thresholds at compile time: the tolerance's significand times 10^25 needs
+// 137 bits.
+struct wide_integer {
+    std::array<std::uint32_t, 5> limbs{};
+
+    constexpr wide_integer times(std::uint32_t factor) const
+    {
+        wide_integer product;
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < limbs.size(); ++i) {
+            const std::uint64_t sum = std::uint64_t{limbs[i]} * factor + carry;
+            product.limbs[i] = static_cast<std::uint32_t>(sum);
+            carry = sum >> 32;
+        }
+        if (carry != 0)
+            throw "wide_integer overflow";
+        return product;
+    }
+
+    // The bits from `low` up, as many as fit in 64.
+    constexpr std::uint64_t bits_from(int low) const
+    {
+        std::uint64_t bits = 0;
+        for (int bit = 63; bit >= 0; --bit) {
+            const int at = low + bit;
+            const bool set = at < 160 && (limbs[static_cast<std::size_t>(at / 32)] >> (at % 32) & 1) != 0;
+            bits = bits << 1 | std::uint64_t{set};
+        }
+        return bits;
+    }
+
+    // Whether any bit at or above `low` is set.
+    constexpr bool any_from(int low) const
+    {
+        for (int at = low; at < 160; ++at)
+            if ((limbs[static_cast<std::size_t>(at / 32)] >> (at % 32) & 1) != 0)
+                return true;
+        return false;
+    }
+};
+
+// significand × 2^exponent × 10^-power (exponent below -53): its integer
+// part, and its fraction's first 53 bits, both rounded down. Compilation stops
+// where the integer part needs more than 64 bits.
+struct scaled_threshold {
+    std::uint64_t whole;
+    std::uint64_t fraction;  // floor(fraction × 2^53)
+};
+
+constexpr scaled_threshold scaled(std::uint64_t significand, int exponent, int power)
+{
+    // significand × 2^exponent × 2^53 = significand >> shift, shift > 0.
+    const int shift = -exponent - step_bits;
+    if (power <= 0) {
+        wide_integer product{{static_cast<std::uint32_t>(significand), static_cast<std::uint32_t>(significand >> 32)}};
+        for (int i = 0; i < -power; ++i)
+            product = product.times(10);
+        if (product.any_from(shift + step_bits + 64))
+            throw "threshold beyond 64 bits";
+        return {product.bits_from(shift + step_bits), product.bits_from(shift) & fraction_mask};
+    }
+    // floor(floor(x / 10) / 10) = floor(x / 100): dividing in steps is exact.
+    std::uint64_t quotient = significand >> shift;
+    for (int i = 0; i < power; ++i)
+        quotient /= 10;
+    return {quotient >> step_bits, quotient & fraction_mask};
+}
+
+// For one finer power p, in units of 10^p.
+struct thresholds {
+    // T / 10^p is at least match_whole + match_fraction / 2^53.
+    std::uint64_t match_whole;
+    std::uint64_t match_fraction;
+    // T+ / 10^p is at least mismatch_whole and at most
+    // mismatch_whole + 1 - mismatch_room / 2^53.
+    std::uint64_t mismatch_whole;
+    std::uint64_t mismatch_room;
+};
+
+constexpr std::array<thresholds, coarsest_power - finest_power + 1> thresholds_of(double tolerance)
+{
+    const tolerance_parts parts = parts_of(tolerance);
+    std::array<thresholds, coarsest_power - finest_power + 1> table{};
+    for (int power = finest_power; power <= coarsest_power; ++power) {
+        const scaled_threshold match = scaled(parts.significand, parts.exponent, power);
+        const scaled_threshold mismatch = scaled(parts.significand + 1, parts.exponent, power);
+        // 1 - f >= (2^53 - floor(f × 2^53) - 1) / 2^53; the -1 covers the
+        // fraction's bits past the first 53.
+        table[static_cast<std::size_t>(power - finest_power)] = {
+            match.whole, match.fraction, mismatch.whole, fraction_mask - mismatch.fraction};
+    }
+    // Below the finest power: T / 10^p >= 2 (1 + u) 2^64 = 2^65 + 2^12 for
+    // every p < finest_power, as 10^-p only grows; 2^66 is more.
+    wide_integer product{{static_cast<std::uint32_t>(parts.significand), static_cast<std::uint32_t>(parts.significand >> 32)}};
+    for (int i = 0; i < 1 - finest_power; ++i)
+        product = product.times(10);
+    if (!product.any_from(-parts.exponent + 66))
+        throw "a tolerance too small for any pair below the finest power to match";
+    return table;
+}
+
+// The table for a kind's tolerance.
+template <class Kind>
+inline constexpr auto threshold_table = thresholds_of(Kind::tolerance);
+
+// 10^shift, and the largest significand that 10^shift keeps within 64 bits.
+inline constexpr int max_alignment = 19;
+inline constexpr auto powers_of_ten = [] {
+    std::array<std::uint64_t, max_alignment + 1> powers{};
+    std::uint64_t power = 1;
+    for (auto& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+inline constexpr auto alignment_limits = [] {
+    std::array<std::uint64_t, max_alignment + 1> limits{};
+    for (std::size_t shift = 0; shift < limits.size(); ++shift)
+        limits[shift] = std::numeric_limits<std::uint64_t>::max() / powers_of_ten[shift];
+    return limits;
+}();
+
+}  // namespace digit_decision_bounds
+
+// The doubles' verdict on out and sol, for the kind's tolerance, where their
+// digits make it certain, otherwise undecided. Defined here so that the
+// comparison loop decides without a call.
+template <class Kind>
+digit_decision decide_from_digits(const real_value& out, const real_value& sol)
+{
+    using namespace digit_decision_bounds;
+    if (out == sol)
+        return digit_decision::match;
+    if (out.is_converted() || sol.is_converted())
+        return digit_decision::undecided;
+    const bool out_finer = out.power < sol.power;
+    const real_value& finer = out_finer ? out : sol;
+    const real_value& coarser = out_finer ? sol : out;
+    const auto alignment = static_cast<std::uint32_t>(coarser.power - finer.power);
+    if (alignment > max_alignment || coarser.significand > alignment_limits[alignment])
+        return digit_decision::undecided;
+    // Most pairs share a power; a 32-bit build pieces a 64-bit product together.
+    const std::uint64_t aligned =
+        alignment == 0 ? coarser.significand : coarser.significand * powers_of_ten[alignment];
+    const std::uint64_t sum = aligned + finer.significand;  // M
+    if (sum < aligned)
+        return digit_decision::undecided;
+    const std::uint64_t difference = out.negative != sol.negative ? sum
+                                     : aligned > finer.significand ? aligned - finer.significand
+                                                                   : finer.significand - aligned;  // N
+    if (difference == 0)
+        return digit_decision::match;
+    const auto row = static_cast<std::uint32_t>(finer.power - finest_power);
+    if (row > static_cast<std::uint32_t>(coarsest_power - finest_power)) [[unlikely]]
+        return finer.power < finest_power ? digit_decision::match : digit_decision::undecided;
+    const thresholds& limit = threshold_table<Kind>[row];
+    const std::uint64_t margin_whole = sum >> step_bits;
+    const std::uint64_t margin_fraction = sum & fraction_mask;
+    // N + M / U <= T / 10^p, the fractions carrying one unit when they pass it.
+    const std::uint64_t match_need = margin_whole + (margin_fraction > limit.match_fraction);
+    if (difference <= limit.match_whole && limit.match_whole - difference >= match_need)
+        return digit_decision::match;
+    // N - M / U >= T+ / 10^p: N must pass the whole parts and one more unit,
+    // or two when the fractions add up to more than one.
+    const std::uint64_t mismatch_need = margin_whole + 1 + (margin_fraction > limit.mismatch_room);
+    if (difference >= limit.mismatch_whole && difference - limit.mismatch_whole >= mismatch_need)
+        return digit_decision::mismatch;
+    return digit_decision::undecided;
+}
