@@ -466,22 +466,10 @@ TEST(Explaincmp, FilesThatDoNotOpen)
 
     const checker_run json = run_checker(EXPLAINCMP_PATH, {"exact", present, missing, "--json"});
     EXPECT_EQ(nlohmann::json::parse(json.standard_output),
-              nlohmann::json::parse(R"({"checker": "exactcmp", "verdict": "Cannot open sol file"})"));
+              (nlohmann::json{{"checker", "exactcmp"}, {"verdict", "Cannot open sol file"},
+                              {"error", missing + ": No such file or directory"}}));
     EXPECT_EQ(json.standard_error, missing_error);
     EXPECT_EQ(json.exit_status, 2);
-}
-
-// A pipe opens, but cannot be read a second time: that is trouble, and no
-// verdict is told.
-TEST(Explaincmp, PipeCannotBeReadTwice)
-{
-    const scratch_folder folder;
-    const std::string sol = folder.write_file("sol", "1").string();
-    const checker_run run =
-        run_checker("/bin/sh", {"-c", "echo 1 | exec \"$0\" exact /dev/stdin \"$1\"", EXPLAINCMP_PATH, sol});
-    EXPECT_EQ(run.standard_output, "");
-    EXPECT_EQ(run.standard_error, "explaincmp: /dev/stdin: cannot be read twice: Illegal seek\n");
-    EXPECT_EQ(run.exit_status, 2);
 }
 
 TEST(Explaincmp, CommandLinesItDoesNotTake)

@@ -24,11 +24,19 @@ const char* read_name(read_outcome read)
 // `text_after_common_beginning` is null unless both tokens are long.
 json read_object(const read_explanation& read, const std::string* text_after_common_beginning)
 {
-    json object = {{"read", read_name(read.read)}, {"line", read.line}, {"column", read.column}, {"offset", read.offset}};
+    const bool failed = !read.error.empty();
+    json object = {{"read", failed && read.read == read_outcome::end ? "error" : read_name(read.read)},
+                   {"line", read.line}, {"column", read.column}, {"offset", read.offset}};
+    if (failed)
+        object["error"] = read.error;
     if (read.read == read_outcome::end)
         return object;
+    if (failed)
+        object["error_offset"] = read.error_offset;
     object["text"] = escaped_bytes(read.text);
     object["length"] = read.length;
+    if (read.length_at_least)
+        object["length_at_least"] = true;
     if (text_after_common_beginning != nullptr)
         object["text_after_common_beginning"] = escaped_bytes(*text_after_common_beginning);
     if (read.read == read_outcome::value)
@@ -41,7 +49,9 @@ json read_object(const read_explanation& read, const std::string* text_after_com
 void write_json_report(const explanation& told, std::FILE* to)
 {
     json object = {{"checker", told.checker}, {"verdict", verdict_message(told.reached)}};
-    if (told.reached != verdict::out_file_unopened && told.reached != verdict::sol_file_unopened) {
+    if (!told.trouble.empty())
+        object["error"] = told.trouble;
+    if (told.reached != verdict::out_file_unopened && told.reached != verdict::sol_file_unopened && !told.verdict_only) {
         object["matched"] = told.matched;
         object["pair"] = told.pair;
         const first_difference* const differ = told.tokens_differ ? &*told.tokens_differ : nullptr;

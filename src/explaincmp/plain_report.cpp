@@ -20,16 +20,19 @@ std::string quoted(const std::string& text, std::uint64_t length)
 
 std::string what_was_read(const read_explanation& read)
 {
-    const std::string token = quoted(read.text, read.length) + " (" + counted(read.length, "byte", "bytes") +
-                              " at offset " + std::to_string(read.offset) + ")";
+    const std::string token = quoted(read.text, read.length) + " (" + (read.length_at_least ? "at least " : "") +
+                              counted(read.length, "byte", "bytes") + " at offset " + std::to_string(read.offset) + ")";
+    const std::string failed = "read error: " + read.error + " (offset " + std::to_string(read.error_offset) + ")";
     switch (read.read) {
     case read_outcome::value:
-        return "value " + read.value + " from " + token;
+        return "value " + read.value + " from " + token + (read.error.empty() ? "" : ", then a " + failed);
     case read_outcome::text:
-        return "text that is not a value: " + token;
+        return "text that is not a value: " + token + (read.error.empty() ? "" : ", then a " + failed);
     case read_outcome::end:
         break;
     }
+    if (!read.error.empty())
+        return failed + ", which the checker takes for the end of the file";
     return "end of file (offset " + std::to_string(read.offset) + ")";
 }
 
@@ -44,7 +47,7 @@ void write_read(const std::string& name, const read_explanation& read, std::FILE
 void write_plain_report(const explanation& told, const compared_files& files, std::FILE* to)
 {
     std::fprintf(to, "%s: %s", told.checker, verdict_message(told.reached));
-    if (told.reached == verdict::out_file_unopened || told.reached == verdict::sol_file_unopened) {
+    if (told.reached == verdict::out_file_unopened || told.reached == verdict::sol_file_unopened || told.verdict_only) {
         std::fputs("\n", to);
         return;
     }

@@ -53,6 +53,7 @@ read_explanation reread(file_rereader& file, std::uint64_t before, std::uint64_t
         file.read_token(read.read == read_outcome::value ? std::optional<std::uint64_t>(after) : std::nullopt);
     read.text = token.first_bytes;
     read.length = token.length;
+    read.length_at_least = token.length_at_least;
     return read;
 }
 
