@@ -8,7 +8,8 @@
 
 namespace {
 
-// What the copy takes from the file at a time, past where the run stopped.
+// What the readers ask for at a time, and what the copy takes from the file
+// at a time past where the run stopped.
 constexpr std::size_t chunk = 64 * 1024;
 
 }  // namespace
@@ -45,7 +46,14 @@ void input_file::start(std::FILE* source, bool copied)
         copy_error_ = errno;
     run_stream_ = fopencookie(this, "r", cookie_io_functions_t{read_for_run, nullptr, nullptr, nullptr});
     view_ = fopencookie(this, "r", cookie_io_functions_t{read_for_view, nullptr, seek_view, nullptr});
-    if (run_stream_ == nullptr || view_ == nullptr)
+    // A stream of glibc's own kind reads a large request straight into the
+    // caller's buffer, but one made by fopencookie always goes through its
+    // buffer: one as large as the readers' requests keeps to one call of the
+    // read function for each.
+    run_buffer_.reset(new char[chunk]);
+    view_buffer_.reset(new char[chunk]);
+    if (run_stream_ == nullptr || view_ == nullptr || std::setvbuf(run_stream_, run_buffer_.get(), _IOFBF, chunk) != 0 ||
+        std::setvbuf(view_, view_buffer_.get(), _IOFBF, chunk) != 0)
         open_error_ = errno;
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 
@@ -81,6 +82,8 @@ private:
     std::optional<read_failure> run_error_;
     std::FILE* run_stream_ = nullptr;
     std::FILE* view_ = nullptr;
+    std::unique_ptr<char[]> run_buffer_;  // the two streams' own
+    std::unique_ptr<char[]> view_buffer_;
     file_extent extent_;
     std::uint64_t view_position_ = 0;
 };
