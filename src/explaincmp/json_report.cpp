@@ -49,8 +49,6 @@ json read_object(const read_explanation& read, const std::string* text_after_com
 void write_json_report(const explanation& told, std::FILE* to)
 {
     json object = {{"checker", told.checker}, {"verdict", verdict_message(told.reached)}};
-    if (!told.trouble.empty())
-        object["error"] = told.trouble;
     if (told.reached != verdict::out_file_unopened && told.reached != verdict::sol_file_unopened && !told.verdict_only) {
         object["matched"] = told.matched;
         object["pair"] = told.pair;
@@ -76,5 +74,7 @@ void write_json_report(const explanation& told, std::FILE* to)
                                             {"column", told.largest->column}};
         object["notes"] = told.notes;
     }
+    if (!told.trouble.empty())
+        object["error"] = told.trouble;
     std::fprintf(to, "%s\n", object.dump().c_str());
 }
