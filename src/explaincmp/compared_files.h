@@ -20,8 +20,11 @@ struct file_extent {
 };
 
 struct compared_files {
-    std::FILE* out;  // seekable; each holds what the run read of its file, and
-    std::FILE* sol;  // at most read_beyond_stop bytes past where the run stopped
+    // Seekable; each holds what the run read of its file and, past where the
+    // run stopped, read_beyond_stop bytes that the second pass may read (see
+    // the extents), and no reader goes further.
+    std::FILE* out;
+    std::FILE* sol;
     std::string out_name;  // the paths, escaped for display
     std::string sol_name;
     file_extent out_extent;

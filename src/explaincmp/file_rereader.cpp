@@ -65,7 +65,8 @@ bool file_rereader::available()
         return true;
     buffer_offset_ += filled_;
     index_ = 0;
-    filled_ = std::fread(buffer_.get(), 1, capacity, file_);
+    const std::uint64_t left = extent_.bytes - std::min(buffer_offset_, extent_.bytes);
+    filled_ = std::fread(buffer_.get(), 1, static_cast<std::size_t>(std::min<std::uint64_t>(capacity, left)), file_);
     return filled_ != 0;
 }
 

@@ -27,7 +27,7 @@ struct token_text {
 class file_rereader {
 public:
     // The file must be seekable, and hold what `extent` says; reading starts
-    // again at its first byte.
+    // again at its first byte and goes no further than the extent.
     file_rereader(std::FILE* file, file_extent extent);
 
     // Moves forward to `offset`, then past white space but not beyond `limit`,

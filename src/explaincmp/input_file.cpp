@@ -122,8 +122,13 @@ std::FILE* input_file::view(std::uint64_t stop)
     } else if (run_error_) {
         extent_ = {run_error_->offset, false};
     } else {
+        // The file itself, whose next bytes are those the run would have
+        // read; its own stream reads a large request straight into the
+        // caller's buffer.
         const auto size = static_cast<std::uint64_t>(opened_.st_size);
         extent_ = {std::min(size, end), size <= end};
+        std::rewind(source_);
+        return source_;
     }
     std::rewind(view_);
     return view_;

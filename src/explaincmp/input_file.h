@@ -3,10 +3,12 @@
 // how many bytes it handed out and the first read error; a file that is not a
 // regular file (a pipe, a terminal, a device, standard input) is also copied,
 // as it is read, into an unnamed temporary file. After the run, view() is a
-// seekable stream that holds exactly the bytes that the run read and, where
-// the file has them, at most read_beyond_stop bytes more: nothing that the
-// second pass reads can be a byte that the run never saw, and no file, however
-// large or endless, is read much beyond where the run stopped.
+// seekable stream that holds the bytes that the run read and, where the file
+// has them, read_beyond_stop bytes more (extent() tells how many the second
+// pass may read). Of a copy, or of a file whose read failed, it holds those
+// and nothing else, so that no byte that the second pass sees can be one
+// that the run never saw; a regular file is read again in place, and bytes
+// beyond the extent are what the run would have read next.
 #pragma once
 
 #include <cstdint>
