@@ -198,6 +198,12 @@ TEST(ExplaincmpInput, StreamsThatCannotSeek)
     const checker_run plain = run_in_shell("printf '1 2 3' | exec \"$0\" exact - \"$1\"", sol);
     EXPECT_NE(plain.standard_output.find("\n-:1:5: value 3 from \"3\" (1 byte at offset 4)\n"), std::string::npos);
 
+    // Closed, standard input is not the file that opened in its place.
+    const checker_run closed = run_in_shell("exec \"$0\" exact \"$1\" - <&-", sol);
+    EXPECT_EQ(closed.standard_output, "exactcmp: Cannot open sol file\n");
+    EXPECT_EQ(closed.standard_error, "explaincmp: -: Bad file descriptor\n");
+    EXPECT_EQ(closed.exit_status, 2);
+
     const checker_run endless = run_in_shell("cat /dev/zero | exec \"$0\" exact \"$1\" -", sol);
     EXPECT_EQ(endless.exit_status, 1);
     const json told = parsed(run_in_shell("cat /dev/zero | exec \"$0\" near - \"$1\" --json", sol));

@@ -14,9 +14,13 @@ constexpr std::size_t chunk = 64 * 1024;
 
 }  // namespace
 
-input_file::input_file(const char* path)
+input_file::input_file(const char* path, bool standard_input_closed)
 {
     const bool standard_input = std::strcmp(path, "-") == 0;
+    if (standard_input && standard_input_closed) {
+        open_error_ = EBADF;
+        return;
+    }
     std::FILE* const source = standard_input ? stdin : std::fopen(path, "r");
     if (source == nullptr) {
         open_error_ = errno;

@@ -27,8 +27,9 @@ struct read_failure {
 class input_file {
 public:
     // Opens `path` as the checkers open a file (fopen, mode "r"); "-" is
-    // standard input.
-    explicit input_file(const char* path);
+    // standard input, which does not open when it was closed before any file
+    // opened (a file may since have taken its place).
+    explicit input_file(const char* path, bool standard_input_closed = false);
     // Reads a stream that is already open, as one that cannot seek.
     explicit input_file(std::FILE* stream);
     // The streams handed out read through this object.

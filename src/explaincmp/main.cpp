@@ -64,13 +64,15 @@ int main(int argc, char** argv)
             kind = &choice;
     if (kind == nullptr || (argc != 4 && !json))
         return report_usage_error();
-    // Before any file opens: a file opened as standard output would take the report.
+    // Before any file opens: a file opened as standard output would take the
+    // report, and one opened as standard input would be read as "-".
     if (fcntl(STDOUT_FILENO, F_GETFD) < 0)
         return report_trouble(write_failed_message(errno));
+    const bool standard_input_closed = fcntl(STDIN_FILENO, F_GETFD) < 0;
 
     // Both opens are tried, in the checkers' order, before either is looked at.
-    input_file out(argv[2]);
-    input_file sol(argv[3]);
+    input_file out(argv[2], standard_input_closed);
+    input_file sol(argv[3], standard_input_closed);
     compared_files files{nullptr, nullptr, escaped_bytes(argv[2]), escaped_bytes(argv[3]), {}, {}};
     explanation told;
     std::vector<std::string> trouble;
