@@ -2,6 +2,7 @@
 // pairs with the exact plain text expected and the JSON expected (compared as
 // parsed values), "{out}" and "{sol}" standing for the files' paths; and the
 // runs that end in trouble.
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -485,11 +486,16 @@ TEST(Explaincmp, CommandLinesItDoesNotTake)
         {"exact", file, file, "--xml"},
         {"near", file, file, "--json", "--json"},
     };
+    const std::string usage = "usage: explaincmp exact|near OUT_FILE SOL_FILE [--json]";
     for (const std::vector<std::string>& arguments : command_lines) {
         SCOPED_TRACE(testing::PrintToString(arguments));
         const checker_run run = run_checker(EXPLAINCMP_PATH, arguments);
-        EXPECT_EQ(run.standard_output, "");
-        EXPECT_EQ(run.standard_error, "usage: explaincmp exact|near OUT_FILE SOL_FILE [--json]\n");
+        // Asked for JSON, it answers in JSON even so.
+        if (std::find(arguments.begin(), arguments.end(), "--json") != arguments.end())
+            EXPECT_EQ(nlohmann::json::parse(run.standard_output), (nlohmann::json{{"error", usage}}));
+        else
+            EXPECT_EQ(run.standard_output, "");
+        EXPECT_EQ(run.standard_error, usage + "\n");
         EXPECT_EQ(run.exit_status, 2);
     }
 }

@@ -9,7 +9,7 @@ namespace {
 // on the answer.
 constexpr int verdict_statuses[] = {0, 1, trouble_status, trouble_status};
 
-constexpr char usage[] = "usage: explaincmp exact|near OUT_FILE SOL_FILE [--json]\n";
+constexpr char usage[] = "usage: explaincmp exact|near OUT_FILE SOL_FILE [--json]";
 constexpr char read_error[] = ": read error at offset ";
 constexpr char copy_failed[] = ": cannot keep a copy of what was read, to read it a second time: ";
 constexpr char changed[] = ": changed while explaincmp read it; what it read the second time may not be what the checker read";
@@ -47,9 +47,14 @@ std::string write_failed_message(int error)
     return write_failed + std::string(std::strerror(error));
 }
 
+std::string usage_message()
+{
+    return usage;
+}
+
 int report_usage_error()
 {
-    std::fputs(usage, stderr);
+    std::fprintf(stderr, "%s\n", usage);
     return trouble_status;
 }
 

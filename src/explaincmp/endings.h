@@ -21,6 +21,8 @@ std::string read_error_message(const std::string& name, int error, std::uint64_t
 std::string copy_failed_message(const std::string& name, int error);
 std::string changed_message(const std::string& name);
 std::string write_failed_message(int error);
+// The command lines it takes, in one line.
+std::string usage_message();
 
 // Each writes its message to standard error and returns the trouble status.
 int report_usage_error();

@@ -78,3 +78,8 @@ void write_json_report(const explanation& told, std::FILE* to)
         object["error"] = told.trouble;
     std::fprintf(to, "%s\n", object.dump().c_str());
 }
+
+void write_json_error(const std::string& error, std::FILE* to)
+{
+    std::fprintf(to, "%s\n", json{{"error", error}}.dump().c_str());
+}

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -62,8 +63,13 @@ int main(int argc, char** argv)
     for (const kind_choice& choice : kinds)
         if (argc > 1 && argv[1] == choice.word)
             kind = &choice;
-    if (kind == nullptr || (argc != 4 && !json))
+    if (kind == nullptr || (argc != 4 && !json)) {
+        // Asked for JSON, a script gets an object even here.
+        if (std::find_if(argv + 1, argv + argc, [](const char* word) { return std::strcmp(word, "--json") == 0; }) !=
+            argv + argc)
+            write_json_error(usage_message(), stdout);
         return report_usage_error();
+    }
     // Before any file opens: a file opened as standard output would take the
     // report, and one opened as standard input would be read as "-".
     if (fcntl(STDOUT_FILENO, F_GETFD) < 0)
