@@ -2,6 +2,7 @@
 // pairs with the exact plain text expected and the JSON expected (compared as
 // parsed values), "{out}" and "{sol}" standing for the files' paths; and the
 // runs that end in trouble.
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -785,22 +786,10 @@ TEST(Explaincmp, FilesThatDoNotOpen)
 
     const checker_run json = run_checker(EXPLAINCMP_PATH, {"exact", present, missing, "--json"});
     EXPECT_EQ(nlohmann::json::parse(json.standard_output),
-              nlohmann::json::parse(R"({"checker": "exactcmp", "verdict": "Cannot open sol file"})"));
+              (nlohmann::json{{"checker", "exactcmp"}, {"verdict", "Cannot open sol file"},
+                              {"error", missing + ": No such file or directory"}}));
     EXPECT_EQ(json.standard_error, missing_error);
     EXPECT_EQ(json.exit_status, 2);
-}
-
-// A pipe opens, but cannot be read a second time: that is trouble, and no
-// verdict is told.
-TEST(Explaincmp, PipeCannotBeReadTwice)
-{
-    const scratch_folder folder;
-    const std::string sol = folder.write_file("sol", "1").string();
-    const checker_run run =
-        run_checker("/bin/sh", {"-c", "echo 1 | exec \"$0\" exact /dev/stdin \"$1\"", EXPLAINCMP_PATH, sol});
-    EXPECT_EQ(run.standard_output, "");
-    EXPECT_EQ(run.standard_error, "explaincmp: /dev/stdin: cannot be read twice: Illegal seek\n");
-    EXPECT_EQ(run.exit_status, 2);
 }
 
 TEST(Explaincmp, CommandLinesItDoesNotTake)
@@ -816,11 +805,16 @@ TEST(Explaincmp, CommandLinesItDoesNotTake)
         {"exact", file, file, "--xml"},
         {"near", file, file, "--json", "--json"},
     };
+    const std::string usage = "usage: explaincmp exact|near OUT_FILE SOL_FILE [--json]";
     for (const std::vector<std::string>& arguments : command_lines) {
         SCOPED_TRACE(testing::PrintToString(arguments));
         const checker_run run = run_checker(EXPLAINCMP_PATH, arguments);
-        EXPECT_EQ(run.standard_output, "");
-        EXPECT_EQ(run.standard_error, "usage: explaincmp exact|near OUT_FILE SOL_FILE [--json]\n");
+        // Asked for JSON, it answers in JSON even so.
+        if (std::find(arguments.begin(), arguments.end(), "--json") != arguments.end())
+            EXPECT_EQ(nlohmann::json::parse(run.standard_output), (nlohmann::json{{"error", usage}}));
+        else
+            EXPECT_EQ(run.standard_output, "");
+        EXPECT_EQ(run.standard_error, usage + "\n");
         EXPECT_EQ(run.exit_status, 2);
     }
 }

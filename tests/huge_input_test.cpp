@@ -3,8 +3,8 @@
 // give the verdicts that the reading rules give, also when their address space
 // is capped at 64 MiB, so their memory cannot grow with the line, the token or
 // the file. explaincmp tells the places and tokens on the same line and
-// tokens, under the same cap. The files are made in a scratch folder and
-// removed afterwards.
+// tokens, under the same cap, and reads a long pipe under it too. The files
+// are made in a scratch folder and removed afterwards.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -177,6 +177,24 @@ TEST(HugeInput, TokenOf300MegabytesOfDigits)
     EXPECT_EQ(parted["out"]["text_after_common_beginning"], "2");
     EXPECT_EQ(parted["sol"]["text_after_common_beginning"], "3");
     EXPECT_EQ(parted["notes"], nlohmann::json::array());
+}
+
+// explaincmp copies a stream that cannot seek into a temporary file as it
+// reads it, and keeps none of it in memory: 200 MB through a pipe, under the
+// 64 MiB cap.
+TEST(HugeInput, PipeOf200Megabytes)
+{
+    const scratch_folder folder;
+    constexpr std::uint64_t lines = 20'000'000;
+    const std::string sol = write_repeated(folder, "sol", "", "123456789\n", lines, "8\n");
+    const checker_run run = run_checker(
+        "/bin/sh", {"-c", "yes 123456789 | head -n 20000000 | (ulimit -v 65536 && exec \"$0\" exact - \"$1\" --json)",
+                    EXPLAINCMP_PATH, sol});
+    EXPECT_EQ(run.standard_error, "");
+    EXPECT_EQ(run.exit_status, 1);
+    const nlohmann::json told = nlohmann::json::parse(run.standard_output);
+    EXPECT_EQ(told["pair"], lines + 1);
+    EXPECT_EQ(told["out"], (nlohmann::json{{"read", "end"}, {"line", lines + 1}, {"column", 1}, {"offset", lines * 10}}));
 }
 
 // A file past 2 GiB opens and reads on every build, the 32-bit one included

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -101,6 +102,17 @@ void drain(pipe_ends& output, std::string& output_bytes, pipe_ends& error, std::
     }
 }
 
+std::optional<std::uint64_t> bytes_read_by(pid_t process)
+{
+    std::ifstream counts("/proc/" + std::to_string(process) + "/io");
+    std::string name;
+    std::uint64_t count = 0;
+    while (counts >> name >> count)
+        if (name == "rchar:")
+            return count;
+    return std::nullopt;
+}
+
 }  // namespace
 
 checker_run run_checker(const std::string& binary, const std::vector<std::string>& arguments)
@@ -127,6 +139,14 @@ checker_run run_checker(const std::string& binary, const std::vector<std::string
 
     checker_run run;
     drain(output, run.standard_output, error, run.standard_error);
+
+    // Ended but not yet reaped, the child still has its counts in /proc.
+    siginfo_t ended{};
+    while (waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT) < 0) {
+        if (errno != EINTR)
+            fail(errno, "waitid");
+    }
+    run.bytes_read = bytes_read_by(child);
 
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {

@@ -2,6 +2,8 @@
 // the bytes on standard output and standard error, and how it ended.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,9 @@ struct checker_run {
     std::string standard_error;
     bool exited = false;  // false when a signal ended it
     int exit_status = -1;
+    // All that its read calls returned, files and pipes alike (rchar in
+    // /proc/PID/io), taken when it has ended; empty where /proc does not tell.
+    std::optional<std::uint64_t> bytes_read;
 };
 
 // Starts `binary` with `arguments` as argv[1] onwards (argv[0] is the binary's

@@ -1,14 +1,29 @@
 // How explaincmp ends, as cmp and diff do: 0 when the answer is accepted, 1
-// when it is wrong, 2 on trouble (a file that does not open or cannot be read
-// twice, or a command line it does not take).
+// when it is wrong, 2 on trouble: a file that does not open, a read error
+// that the verdict rests on, a file that could not be read again as the run
+// read it, a failed write to standard output, or a command line it does not
+// take.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "common/verdict.h"
 
+constexpr int trouble_status = 2;
+
 int exit_status(verdict reached);
 
-// Each writes its message to standard error and returns the trouble status.
+// The texts of trouble, as standard error gives them after "explaincmp: ".
 // `name` is a file's path as explaincmp shows it; `error` an errno value.
+std::string unopened_message(const std::string& name, int error);
+std::string read_error_message(const std::string& name, int error, std::uint64_t offset);
+std::string copy_failed_message(const std::string& name, int error);
+std::string changed_message(const std::string& name);
+std::string write_failed_message(int error);
+// The command lines it takes, in one line.
+std::string usage_message();
+
+// Each writes its message to standard error and returns the trouble status.
 int report_usage_error();
-int report_unopened(const char* name, int error);
-int report_not_rereadable(const char* name, int error);
+int report_trouble(const std::string& message);

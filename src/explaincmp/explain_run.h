@@ -1,9 +1,12 @@
 // One explained run: the checkers' own comparison run over the kind, watched
-// by a recorder, then a second pass over each file to find the reads again.
+// by a recorder, then a second pass over what the run read of each file to
+// find the reads again.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 #include "common/comparison_run.h"
@@ -11,6 +14,7 @@
 #include "compared_files.h"
 #include "explanation.h"
 #include "file_rereader.h"
+#include "input_file.h"
 #include "integer_description.h"
 #include "matched_pairs.h"
 #include "read_description.h"
@@ -69,17 +73,32 @@ told_type<Kind> value_read_again(stream_side side, std::FILE* file, std::uint64_
     return told_value<Kind>(value);
 }
 
+// The run met a read error in the file, and so at its latest read: every
+// read after the failed one meets the same end.
+inline void tell_read_error(read_explanation& read, const std::optional<read_failure>& failure)
+{
+    if (failure) {
+        read.error = std::strerror(failure->error);
+        read.error_offset = failure->offset;
+    }
+}
+
+// `files` holds the names; the run fills in what the second pass reads.
 template <class Kind>
-explanation explain_run(const compared_files& files, const char* checker)
+explanation explain_run(input_file& out_file, input_file& sol_file, compared_files& files, const char* checker)
 {
     run_recorder<told_type<Kind>> run;
     explanation told;
     told.checker = checker;
     {
-        stream_reader out(files.out, read_buffer(stream_side::out));
-        stream_reader sol(files.sol, read_buffer(stream_side::sol));
+        stream_reader out(out_file.stream(), read_buffer(stream_side::out));
+        stream_reader sol(sol_file.stream(), read_buffer(stream_side::sol));
         told.reached = compare_streams<Kind>(out, sol, told_run<Kind>{run});
     }
+    files.out = out_file.view(run.out().after);
+    files.sol = sol_file.view(run.sol().after);
+    files.out_extent = out_file.extent();
+    files.sol_extent = sol_file.extent();
     // A pair that ended on differing results: the run kept no copy of its value.
     if (run.out().result != run.sol().result) {
         if (run.out().result == value_stored)
@@ -90,11 +109,13 @@ explanation explain_run(const compared_files& files, const char* checker)
     told.matched = run.matched();
     told.pair = run.matched() + 1;
 
-    file_rereader out_again(files.out);
+    file_rereader out_again(files.out, files.out_extent);
     locate_matched_pairs(told, run, out_again);
     told.out = reread(out_again, run.out().before, run.out().after, run.out().result);
-    file_rereader sol_again(files.sol);
+    file_rereader sol_again(files.sol, files.sol_extent);
     told.sol = reread(sol_again, run.sol().before, run.sol().after, run.sol().result);
+    tell_read_error(told.out, out_file.run_read_error());
+    tell_read_error(told.sol, sol_file.run_read_error());
 
     if (told.out.length > shown_token_bytes && told.sol.length > shown_token_bytes)
         told.tokens_differ = find_first_difference({files.out, told.out.offset, told.out.length},

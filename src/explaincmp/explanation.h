@@ -47,10 +47,15 @@ struct read_explanation {
     std::uint64_t offset = 0;  // of the token's first byte; at the end, where the file ended
     std::string text;          // the token's first bytes, raw
     std::uint64_t length = 0;  // the token's full length
+    bool length_at_least = false;  // or at least that: the token goes on past what was read again
     std::uint64_t consumed = 0;  // of the token's bytes, how many the read took
     std::string value;         // as the checker holds it, for a value
     std::optional<word_explanation> word;
     std::optional<line_context> context;
+    // When the run met a read error in this file, at this read (which took it
+    // for the end of the file): the reason, and how many bytes came before it.
+    std::string error;
+    std::uint64_t error_offset = 0;
 };
 
 // Where two long tokens first differ, and the bytes of each from there.
@@ -100,4 +105,9 @@ struct explanation {
     // The first pair that matched only in a way the notes warn of.
     std::optional<matched_pair> doubtful_match;
     std::vector<std::string> notes;
+    // What went wrong apart from the answer, as standard error tells it, or
+    // empty. With verdict_only, what the second pass saw may not be what the
+    // run read, so nothing but the verdict is told.
+    std::string trouble;
+    bool verdict_only = false;
 };

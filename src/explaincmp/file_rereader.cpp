@@ -1,6 +1,7 @@
 #include "file_rereader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <emmintrin.h>
 
@@ -32,9 +33,27 @@ std::size_t count_line_feeds(const char* bytes, std::size_t count)
     return total;
 }
 
+// How many of `count` bytes from `bytes` on are white space (or, with
+// `white` false, are not) before the first that is the other, sixteen at a
+// time while a whole block is left.
+template <bool white>
+std::size_t run_length(const char* bytes, std::size_t count)
+{
+    std::size_t run = 0;
+    for (; count - run >= block_size; run += block_size) {
+        const unsigned others = white ? non_white_space_mask(bytes + run) : ~non_white_space_mask(bytes + run) & 0xFFFF;
+        if (others != 0)
+            return run + static_cast<std::size_t>(std::countr_zero(others));
+    }
+    while (run < count && is_white_space(static_cast<unsigned char>(bytes[run])) == white)
+        ++run;
+    return run;
+}
+
 }  // namespace
 
-file_rereader::file_rereader(std::FILE* file) : file_(file), buffer_(new char[capacity])
+file_rereader::file_rereader(std::FILE* file, file_extent extent)
+    : file_(file), extent_(extent), buffer_(new char[capacity])
 {
     std::clearerr(file_);
     std::rewind(file_);
@@ -46,31 +65,43 @@ bool file_rereader::available()
         return true;
     buffer_offset_ += filled_;
     index_ = 0;
-    filled_ = std::fread(buffer_.get(), 1, capacity, file_);
+    const std::uint64_t left = extent_.bytes - std::min(buffer_offset_, extent_.bytes);
+    filled_ = std::fread(buffer_.get(), 1, static_cast<std::size_t>(std::min<std::uint64_t>(capacity, left)), file_);
     return filled_ != 0;
+}
+
+void file_rereader::pass(std::size_t count)
+{
+    // Only the latest line feed matters for the column.
+    const char* const begin = buffer_.get() + index_;
+    if (const void* const latest = memrchr(begin, '\n', count)) {
+        line_feeds_ += count_line_feeds(begin, count);
+        line_start_ = buffer_offset_ + static_cast<std::uint64_t>(static_cast<const char*>(latest) - buffer_.get()) + 1;
+    }
+    index_ += count;
+}
+
+void file_rereader::skip_to(std::uint64_t offset)
+{
+    if (offset <= buffer_offset_ + filled_) {
+        index_ = static_cast<std::size_t>(offset - buffer_offset_);
+        return;
+    }
+    buffer_offset_ = offset;
+    filled_ = index_ = 0;
+    fseeko(file_, static_cast<off_t>(offset), SEEK_SET);
 }
 
 text_position file_rereader::move_to_token(std::uint64_t offset, std::uint64_t limit)
 {
-    // Line feeds are counted a buffer at a time; only the latest one matters
-    // for the column.
-    while (position() < offset && available()) {
-        const char* const begin = buffer_.get() + index_;
-        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(filled_ - index_, offset - position()));
-        const std::size_t feeds = count_line_feeds(begin, count);
-        if (feeds != 0) {
-            line_feeds_ += feeds;
-            const void* const latest = memrchr(begin, '\n', count);
-            line_start_ = buffer_offset_ + static_cast<std::uint64_t>(static_cast<const char*>(latest) - buffer_.get()) + 1;
-        }
-        index_ += count;
-    }
-    while (position() < limit && available() && is_white_space(static_cast<unsigned char>(buffer_[index_]))) {
-        if (buffer_[index_] == '\n') {
-            ++line_feeds_;
-            line_start_ = position() + 1;
-        }
-        ++index_;
+    while (position() < offset && available())
+        pass(static_cast<std::size_t>(std::min<std::uint64_t>(filled_ - index_, offset - position())));
+    while (position() < limit && available()) {
+        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(filled_ - index_, limit - position()));
+        const std::size_t white = run_length<true>(buffer_.get() + index_, count);
+        pass(white);
+        if (white < count)
+            break;
     }
     return {position(), line_feeds_ + 1, position() - line_start_ + 1};
 }
@@ -78,19 +109,27 @@ text_position file_rereader::move_to_token(std::uint64_t offset, std::uint64_t l
 token_text file_rereader::read_token(std::optional<std::uint64_t> end)
 {
     token_text token;
-    while ((!end || position() < *end) && available()) {
+    if (end) {
+        // The run has measured it already: no token holds a line feed.
+        token.length = *end - position();
+        const std::size_t shown = static_cast<std::size_t>(std::min<std::uint64_t>(token.length, shown_token_bytes));
+        while (token.first_bytes.size() < shown && available()) {
+            const std::size_t count = std::min(filled_ - index_, shown - token.first_bytes.size());
+            token.first_bytes.append(buffer_.get() + index_, count);
+            index_ += count;
+        }
+        skip_to(*end);
+        return token;
+    }
+    while (available()) {
         const char* const begin = buffer_.get() + index_;
-        std::size_t count = filled_ - index_;
-        if (end)
-            count = static_cast<std::size_t>(std::min<std::uint64_t>(count, *end - position()));
-        else
-            count = static_cast<std::size_t>(
-                std::find_if(begin, begin + count, [](char c) { return is_white_space(static_cast<unsigned char>(c)); }) - begin);
+        const std::size_t count = run_length<false>(begin, filled_ - index_);
         token.first_bytes.append(begin, std::min(count, shown_token_bytes - token.first_bytes.size()));
         token.length += count;
         index_ += count;
-        if (index_ < filled_ && !end)
-            break;
+        if (index_ < filled_)
+            return token;
     }
+    token.length_at_least = position() == extent_.bytes && !extent_.whole;
     return token;
 }

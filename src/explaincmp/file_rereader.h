@@ -1,6 +1,7 @@
 // The second pass over a file that a comparison run has read: from the start
 // again, through a fixed buffer, to tell the line and column of an offset and
-// the text of the token there. Memory does not depend on the file.
+// the text of the token there. Memory does not depend on the file, and it
+// passes white space and lines a block at a time, as the run does.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "compared_files.h"
 
 struct text_position {
     std::uint64_t offset = 0;
@@ -18,27 +21,35 @@ struct text_position {
 struct token_text {
     std::string first_bytes;  // at most shown_token_bytes of them
     std::uint64_t length = 0;
+    bool length_at_least = false;  // the token goes on past what the second pass sees
 };
 
 class file_rereader {
 public:
-    // The file must be seekable; reading starts again at its first byte.
-    explicit file_rereader(std::FILE* file);
+    // The file must be seekable, and hold what `extent` says; reading starts
+    // again at its first byte and goes no further than the extent.
+    file_rereader(std::FILE* file, file_extent extent);
 
     // Moves forward to `offset`, then past white space but not beyond `limit`,
     // and tells where that is. Offsets only grow from one call to the next.
     text_position move_to_token(std::uint64_t offset, std::uint64_t limit);
 
-    // Reads the token that starts here: up to `end` when given, otherwise up
-    // to the next white space or the end of the file.
+    // Reads the token that starts here: up to `end` when given (only its first
+    // bytes are read), otherwise up to the next white space, the end of the
+    // file or the end of what the second pass sees.
     token_text read_token(std::optional<std::uint64_t> end);
 
 private:
     std::uint64_t position() const { return buffer_offset_ + index_; }
     // Makes at least one byte available; false at the end of the file.
     bool available();
+    // Moves past `count` available bytes, counting the lines they end.
+    void pass(std::size_t count);
+    // Goes on at `offset`, which lies ahead, without reading what comes before.
+    void skip_to(std::uint64_t offset);
 
     std::FILE* file_;
+    file_extent extent_;
     std::unique_ptr<char[]> buffer_;
     std::size_t filled_ = 0;
     std::size_t index_ = 0;

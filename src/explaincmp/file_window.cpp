@@ -29,8 +29,8 @@ bounded_run bytes_to_white_space(std::FILE* file, std::uint64_t offset, std::siz
     std::clearerr(file);
     if (fseeko(file, static_cast<off_t>(offset), SEEK_SET) != 0)
         return run;
-    while (run.length < look_ahead_bytes) {
-        const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(chunk, look_ahead_bytes - run.length));
+    while (run.length < read_beyond_stop) {
+        const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(chunk, read_beyond_stop - run.length));
         const std::size_t got = std::fread(buffer.get(), 1, wanted, file);
         const char* const end = std::find_if(buffer.get(), buffer.get() + got,
                                              [](char c) { return is_white_space(static_cast<unsigned char>(c)); });
@@ -44,24 +44,12 @@ bounded_run bytes_to_white_space(std::FILE* file, std::uint64_t offset, std::siz
     return run;
 }
 
-byte_count bytes_after(std::FILE* file, std::uint64_t offset)
+byte_count bytes_after(std::FILE* file, const file_extent& extent, std::uint64_t offset)
 {
     struct stat status;
     if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
         const std::uint64_t size = static_cast<std::uint64_t>(status.st_size);
         return {size - std::min(size, offset), false};
     }
-    const std::unique_ptr<char[]> buffer(new char[chunk]);
-    byte_count seen;
-    std::clearerr(file);
-    if (fseeko(file, static_cast<off_t>(offset), SEEK_SET) != 0)
-        return seen;
-    while (seen.count < look_ahead_bytes) {
-        const std::size_t got = std::fread(buffer.get(), 1, chunk, file);
-        seen.count += got;
-        if (got < chunk)
-            return seen;
-    }
-    seen.at_least = true;
-    return seen;
+    return {extent.bytes - std::min(extent.bytes, offset), !extent.whole};
 }

@@ -8,15 +8,14 @@
 #include <cstdio>
 #include <string>
 
-// How far past where the run stopped the report looks into a file.
-constexpr std::uint64_t look_ahead_bytes = 1024 * 1024;
+#include "compared_files.h"
 
 // Up to `count` bytes from `offset` on: fewer at the end of the file or on a
 // read error.
 std::string bytes_at(std::FILE* file, std::uint64_t offset, std::size_t count);
 
 // The bytes from `offset` up to the next white space or the end of the file,
-// but never more than look_ahead_bytes of them: the first `shown` bytes and
+// but never more than read_beyond_stop of them: the first `shown` bytes and
 // how many there are.
 struct bounded_run {
     std::string first_bytes;
@@ -26,9 +25,9 @@ struct bounded_run {
 bounded_run bytes_to_white_space(std::FILE* file, std::uint64_t offset, std::size_t shown);
 
 // How many bytes of the file follow `offset`: from its size when it is a
-// regular file, otherwise as many as can be read within look_ahead_bytes.
+// regular file, otherwise as many as the second pass can see of it.
 struct byte_count {
     std::uint64_t count = 0;
     bool at_least = false;  // more may follow
 };
-byte_count bytes_after(std::FILE* file, std::uint64_t offset);
+byte_count bytes_after(std::FILE* file, const file_extent& extent, std::uint64_t offset);

@@ -37,14 +37,22 @@ json context_object(const line_context& context)
 // `text_after_common_beginning` is null unless both tokens are long.
 json read_object(const read_explanation& read, const std::string* text_after_common_beginning)
 {
-    json object = {{"read", read_name(read.read)}, {"line", read.line}, {"column", read.column}, {"offset", read.offset}};
-    if (read.context)
-        object["context"] = context_object(*read.context);
-    if (read.read == read_outcome::end)
+    const bool failed = !read.error.empty();
+    json object = {{"read", failed && read.read == read_outcome::end ? "error" : read_name(read.read)},
+                   {"line", read.line}, {"column", read.column}, {"offset", read.offset}};
+    if (failed)
+        object["error"] = read.error;
+    if (read.read == read_outcome::end) {
+        if (read.context)
+            object["context"] = context_object(*read.context);
         return object;
-    object.erase("context");
+    }
+    if (failed)
+        object["error_offset"] = read.error_offset;
     object["text"] = escaped_bytes(read.text);
     object["length"] = read.length;
+    if (read.length_at_least)
+        object["length_at_least"] = true;
     if (text_after_common_beginning != nullptr)
         object["text_after_common_beginning"] = escaped_bytes(*text_after_common_beginning);
     if (read.read == read_outcome::value)
@@ -65,7 +73,7 @@ json read_object(const read_explanation& read, const std::string* text_after_com
 void write_json_report(const explanation& told, std::FILE* to)
 {
     json object = {{"checker", told.checker}, {"verdict", verdict_message(told.reached)}};
-    if (told.reached != verdict::out_file_unopened && told.reached != verdict::sol_file_unopened) {
+    if (told.reached != verdict::out_file_unopened && told.reached != verdict::sol_file_unopened && !told.verdict_only) {
         object["matched"] = told.matched;
         object["pair"] = told.pair;
         const first_difference* const differ = told.tokens_differ ? &*told.tokens_differ : nullptr;
@@ -92,5 +100,12 @@ void write_json_report(const explanation& told, std::FILE* to)
                                             {"column", told.largest->column}};
         object["notes"] = told.notes;
     }
+    if (!told.trouble.empty())
+        object["error"] = told.trouble;
     std::fprintf(to, "%s\n", object.dump().c_str());
+}
+
+void write_json_error(const std::string& error, std::FILE* to)
+{
+    std::fprintf(to, "%s\n", json{{"error", error}}.dump().c_str());
 }

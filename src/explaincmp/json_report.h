@@ -4,7 +4,12 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "explanation.h"
 
 void write_json_report(const explanation& told, std::FILE* to);
+
+// Trouble that leaves no verdict to tell, such as a command line that is not
+// taken, as an object with the one key "error".
+void write_json_error(const std::string& error, std::FILE* to);

@@ -1,13 +1,19 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <string>
 #include <string_view>
+#include <unistd.h>
+#include <vector>
 
 #include "compared_files.h"
 #include "endings.h"
 #include "escaped_bytes.h"
 #include "exactcmp/integer_kind.h"
 #include "explain_run.h"
+#include "input_file.h"
 #include "json_report.h"
 #include "nearcmp/real_kind.h"
 #include "plain_report.h"
@@ -17,7 +23,7 @@ namespace {
 struct kind_choice {
     std::string_view word;
     const char* checker;
-    explanation (*explain)(const compared_files&, const char*);
+    explanation (*explain)(input_file&, input_file&, compared_files&, const char*);
 };
 
 constexpr kind_choice kinds[] = {
@@ -25,19 +31,19 @@ constexpr kind_choice kinds[] = {
     {"near", "nearcmp", explain_run<real_kind>},
 };
 
-struct opened_file {
-    std::FILE* file;  // null when it did not open
-    int error;        // why it did not open, or why it cannot be read twice
-};
-
-// Opens as the checkers do, and tells whether the file can be read a second
-// time: a pipe cannot.
-opened_file open_for_two_passes(const char* path)
+// Trouble with one file once the run and the second pass are done. A read
+// error leaves the explanation whole: it tells the run as it was.
+void add_trouble(const input_file& file, const std::string& name, explanation& told, std::vector<std::string>& trouble)
 {
-    std::FILE* const file = std::fopen(path, "r");
-    if (file == nullptr)
-        return {nullptr, errno};
-    return {file, fseeko(file, 0, SEEK_SET) == 0 ? 0 : errno};
+    if (const auto& failure = file.run_read_error())
+        trouble.push_back(read_error_message(name, failure->error, failure->offset));
+    if (file.copy_error() != 0)
+        trouble.push_back(copy_failed_message(name, file.copy_error()));
+    else if (file.changed())
+        trouble.push_back(changed_message(name));
+    else
+        return;
+    told.verdict_only = true;
 }
 
 void write_report(const explanation& told, const compared_files& files, bool json)
@@ -57,29 +63,45 @@ int main(int argc, char** argv)
     for (const kind_choice& choice : kinds)
         if (argc > 1 && argv[1] == choice.word)
             kind = &choice;
-    if (kind == nullptr || (argc != 4 && !json))
+    if (kind == nullptr || (argc != 4 && !json)) {
+        // Asked for JSON, a script gets an object even here.
+        if (std::find_if(argv + 1, argv + argc, [](const char* word) { return std::strcmp(word, "--json") == 0; }) !=
+            argv + argc)
+            write_json_error(usage_message(), stdout);
         return report_usage_error();
+    }
+    // Before any file opens: a file opened as standard output would take the
+    // report, and one opened as standard input would be read as "-".
+    if (fcntl(STDOUT_FILENO, F_GETFD) < 0)
+        return report_trouble(write_failed_message(errno));
+    const bool standard_input_closed = fcntl(STDIN_FILENO, F_GETFD) < 0;
 
     // Both opens are tried, in the checkers' order, before either is looked at.
-    const opened_file out = open_for_two_passes(argv[2]);
-    const opened_file sol = open_for_two_passes(argv[3]);
-    const compared_files files{out.file, sol.file, escaped_bytes(argv[2]), escaped_bytes(argv[3])};
-    if (out.file == nullptr || sol.file == nullptr) {
-        explanation told;
+    input_file out(argv[2], standard_input_closed);
+    input_file sol(argv[3], standard_input_closed);
+    compared_files files{nullptr, nullptr, escaped_bytes(argv[2]), escaped_bytes(argv[3]), {}, {}};
+    explanation told;
+    std::vector<std::string> trouble;
+    if (out.open_error() != 0 || sol.open_error() != 0) {
         told.checker = kind->checker;
-        told.reached = out.file == nullptr ? verdict::out_file_unopened : verdict::sol_file_unopened;
-        write_report(told, files, json);
-        if (out.file == nullptr)
-            report_unopened(files.out_name.c_str(), out.error);
-        if (sol.file == nullptr)
-            report_unopened(files.sol_name.c_str(), sol.error);
-        return exit_status(told.reached);
+        told.reached = out.open_error() != 0 ? verdict::out_file_unopened : verdict::sol_file_unopened;
+        told.verdict_only = true;
+        if (out.open_error() != 0)
+            trouble.push_back(unopened_message(files.out_name, out.open_error()));
+        if (sol.open_error() != 0)
+            trouble.push_back(unopened_message(files.sol_name, sol.open_error()));
+    } else {
+        told = kind->explain(out, sol, files, kind->checker);
+        add_trouble(out, files.out_name, told, trouble);
+        add_trouble(sol, files.sol_name, told, trouble);
     }
-    if (out.error != 0)
-        return report_not_rereadable(files.out_name.c_str(), out.error);
-    if (sol.error != 0)
-        return report_not_rereadable(files.sol_name.c_str(), sol.error);
-    const explanation told = kind->explain(files, kind->checker);
+    for (const std::string& message : trouble)
+        told.trouble += (told.trouble.empty() ? "" : "; ") + message;
+
     write_report(told, files, json);
-    return exit_status(told.reached);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        trouble.push_back(write_failed_message(errno));
+    for (const std::string& message : trouble)
+        report_trouble(message);
+    return trouble.empty() ? exit_status(told.reached) : trouble_status;
 }

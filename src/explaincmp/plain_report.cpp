@@ -33,16 +33,19 @@ std::string in_word(const read_explanation& read)
 
 std::string what_was_read(const read_explanation& read)
 {
-    const std::string token = quoted(read.text, read.length) + " (" + counted(read.length, "byte", "bytes") +
-                              " at offset " + std::to_string(read.offset) + ")";
+    const std::string token = quoted(read.text, read.length) + " (" + (read.length_at_least ? "at least " : "") +
+                              counted(read.length, "byte", "bytes") + " at offset " + std::to_string(read.offset) + ")";
+    const std::string failed = "read error: " + read.error + " (offset " + std::to_string(read.error_offset) + ")";
     switch (read.read) {
     case read_outcome::value:
-        return "value " + read.value + " from " + token + in_word(read);
+        return "value " + read.value + " from " + token + in_word(read) + (read.error.empty() ? "" : ", then a " + failed);
     case read_outcome::text:
-        return "text that is not a value: " + token;
+        return "text that is not a value: " + token + (read.error.empty() ? "" : ", then a " + failed);
     case read_outcome::end:
         break;
     }
+    if (!read.error.empty())
+        return failed + ", which the checker takes for the end of the file";
     return "end of file (offset " + std::to_string(read.offset) + ")";
 }
 
@@ -65,7 +68,7 @@ void write_read(const std::string& name, const read_explanation& read, std::FILE
 void write_plain_report(const explanation& told, const compared_files& files, std::FILE* to)
 {
     std::fprintf(to, "%s: %s", told.checker, verdict_message(told.reached));
-    if (told.reached == verdict::out_file_unopened || told.reached == verdict::sol_file_unopened) {
+    if (told.reached == verdict::out_file_unopened || told.reached == verdict::sol_file_unopened || told.verdict_only) {
         std::fputs("\n", to);
         return;
     }

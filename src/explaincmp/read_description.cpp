@@ -80,8 +80,8 @@ std::string counted_bytes(const byte_count& bytes)
 // Told when more than the text itself was left: the count is from the text on.
 void note_unread_rest(explanation& told, const compared_files& files)
 {
-    const byte_count out = bytes_after(files.out, told.out.offset);
-    const byte_count sol = bytes_after(files.sol, told.sol.offset);
+    const byte_count out = bytes_after(files.out, files.out_extent, told.out.offset);
+    const byte_count sol = bytes_after(files.sol, files.sol_extent, told.sol.offset);
     const auto more_than = [](const byte_count& bytes, const read_explanation& read) {
         return bytes.at_least || bytes.count > read.length;
     };
@@ -107,6 +107,7 @@ read_explanation reread(file_rereader& file, std::uint64_t before, std::uint64_t
         file.read_token(read.read == read_outcome::value ? std::optional<std::uint64_t>(after) : std::nullopt);
     read.text = token.first_bytes;
     read.length = token.length;
+    read.length_at_least = token.length_at_least;
     return read;
 }
 
@@ -136,7 +137,7 @@ void describe_reads(explanation& told, const compared_files& files)
         note_unread_rest(told, files);
     if (out == read_outcome::value && sol == read_outcome::end)
         told.notes.push_back("the out file has a value after the sol file's end, the answer's surplus: from there "
-                             "on, the out file has " + counted_bytes(bytes_after(files.out, told.out.offset)));
+                             "on, the out file has " + counted_bytes(bytes_after(files.out, files.out_extent, told.out.offset)));
     // The verdict blames the answer; here the expected output may be the one at fault.
     if (out != sol && sol == read_outcome::text)
         told.notes.push_back("the sol file, " + files.sol_name + ", " + what_it_has(sol) + " where the out file " +
