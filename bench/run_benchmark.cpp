@@ -1,11 +1,13 @@
 // Times each checker against its fscanf baseline on generated inputs, with
-// explaincmp beside it on the same files, in one run, for one or more builds,
-// and prints one Markdown table:
+// explaincmp beside it on the same files and `cat` of the two files into
+// /dev/null as the floor, in one run, for one or more builds, and prints one
+// Markdown table:
 //     run_benchmark WORK_DIR NAME=BUILD_DIR...
 // Each build is timed against the baseline of the same build, so of the same
 // width and linkage; NAME labels its rows. Each workload's out file and sol
 // file are generated into WORK_DIR once, at two paths, by this build's
 // generator, and every run must accept them.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -44,21 +46,24 @@ constexpr program near_explainer{"explaincmp near", "explaincmp", "near", "nearc
 // A checker, the baseline it is timed against, and explaincmp on the same kind.
 struct comparison {
     const char* workload;  // as generate_input names it
+    long pairs;            // of values in the two files, for the time per value
     program checker;
     program baseline;
     program explainer;
 };
 
+// wide_integers and fixed_reals hold the same number of values, almost all of
+// 16 to 20 bytes, so the two checkers' times per value compare directly.
 constexpr comparison comparisons[] = {
-    {"wide_integers", exactcmp, integer_baseline, exact_explainer},
-    {"small_integers", exactcmp, integer_baseline, exact_explainer},
-    {"integers_in_other_layout", exactcmp, integer_baseline, exact_explainer},
-    {"long_digit_string", exactcmp, integer_baseline, exact_explainer},
-    {"fixed_reals", nearcmp, real_baseline, near_explainer},
-    {"scientific_reals", nearcmp, real_baseline, near_explainer},
-    {"mixed_real_forms", nearcmp, real_baseline, near_explainer},
-    {"nearby_reals", nearcmp, real_baseline, near_explainer},
-    {"long_digit_string", nearcmp, real_baseline, near_explainer},
+    {"wide_integers", 5'000'000, exactcmp, integer_baseline, exact_explainer},
+    {"small_integers", 10'000'000, exactcmp, integer_baseline, exact_explainer},
+    {"integers_in_other_layout", 5'000'000, exactcmp, integer_baseline, exact_explainer},
+    {"long_digit_string", 1, exactcmp, integer_baseline, exact_explainer},
+    {"fixed_reals", 5'000'000, nearcmp, real_baseline, near_explainer},
+    {"scientific_reals", 3'000'000, nearcmp, real_baseline, near_explainer},
+    {"mixed_real_forms", 4'000'000, nearcmp, real_baseline, near_explainer},
+    {"nearby_reals", 5'000'000, nearcmp, real_baseline, near_explainer},
+    {"long_digit_string", 1, nearcmp, real_baseline, near_explainer},
 };
 
 struct build {
@@ -78,9 +83,30 @@ struct finished_run {
     std::exit(1);
 }
 
-// Runs the program to its end, which must be exit status 0, with its standard
-// output caught in a pipe (a verdict fits in the pipe's buffer).
-finished_run run_program(const char* path, std::vector<const char*> arguments)
+// Starts the program, found on PATH when the path has no slash, with the given
+// file actions, and waits for its end, which must be exit status 0.
+finished_run run_to_end(const char* path, std::vector<const char*> arguments, const posix_spawn_file_actions_t& actions)
+{
+    arguments.insert(arguments.begin(), path);
+    arguments.push_back(nullptr);
+    finished_run run;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child;
+    if (posix_spawnp(&child, path, &actions, nullptr, const_cast<char**>(arguments.data()), environ) != 0)
+        fail(std::string("cannot start ") + path);
+    int status;
+    rusage usage;
+    wait4(child, &status, 0, &usage);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.peak_rss_kib = usage.ru_maxrss;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        fail(std::string(path) + " did not exit with status 0");
+    return run;
+}
+
+// Runs the program to its end with its standard output caught in a pipe (a
+// verdict fits in the pipe's buffer).
+finished_run run_program(const char* path, const std::vector<const char*>& arguments)
 {
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0)
@@ -89,19 +115,7 @@ finished_run run_program(const char* path, std::vector<const char*> arguments)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-    arguments.insert(arguments.begin(), path);
-    arguments.push_back(nullptr);
-
-    finished_run run;
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child;
-    if (posix_spawn(&child, path, &actions, nullptr, const_cast<char**>(arguments.data()), environ) != 0)
-        fail(std::string("cannot start ") + path);
-    int status;
-    rusage usage;
-    wait4(child, &status, 0, &usage);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peak_rss_kib = usage.ru_maxrss;
+    finished_run run = run_to_end(path, arguments, actions);
     posix_spawn_file_actions_destroy(&actions);
 
     close(pipe_ends[1]);
@@ -109,8 +123,17 @@ finished_run run_program(const char* path, std::vector<const char*> arguments)
     for (ssize_t got; (got = read(pipe_ends[0], chunk, sizeof chunk)) > 0;)
         run.output.append(chunk, static_cast<std::size_t>(got));
     close(pipe_ends[0]);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        fail(std::string(path) + " did not exit with status 0");
+    return run;
+}
+
+// The floor: the time to read the same two files and do nothing with them.
+finished_run run_cat(const std::string& out, const std::string& sol)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    finished_run run = run_to_end("cat", {out.c_str(), sol.c_str()}, actions);
+    posix_spawn_file_actions_destroy(&actions);
     return run;
 }
 
@@ -138,13 +161,20 @@ summary summarise(std::vector<finished_run> all)
     return {all[all.size() / 2].seconds, peak};
 }
 
-void print_row(const char* workload, double megabytes, const program& p, const std::string& build_name,
-               const summary& timed, const summary& baseline)
+void print_row(const comparison& c, double megabytes, const program& p, const std::string& build_name,
+               const summary& timed, const summary& baseline, const summary& cat)
 {
-    std::printf("| %s | %.0f | %s | %s | %.3f | %.0f | %.1f× | %.1f MiB | %.3f | %.1f MiB |\n", workload, megabytes,
-                p.name, build_name.c_str(), timed.median_seconds, megabytes / timed.median_seconds,
-                baseline.median_seconds / timed.median_seconds, timed.peak_rss_kib / 1024.0,
-                baseline.median_seconds, baseline.peak_rss_kib / 1024.0);
+    std::printf("| %s | %.0f | %s | %s | %.3f | %.0f | %.1f× | %.3f | %.1f× | ", c.workload, megabytes, p.name,
+                build_name.c_str(), timed.median_seconds, megabytes / timed.median_seconds,
+                baseline.median_seconds / timed.median_seconds, cat.median_seconds,
+                timed.median_seconds / cat.median_seconds);
+    // A single token has no time per value worth showing.
+    if (c.pairs > 1)
+        std::printf("%.1f", timed.median_seconds / static_cast<double>(c.pairs) * 1e9);
+    else
+        std::printf("–");
+    std::printf(" | %.1f MiB | %.3f | %.1f MiB |\n", timed.peak_rss_kib / 1024.0, baseline.median_seconds,
+                baseline.peak_rss_kib / 1024.0);
 }
 
 build parse_build(const std::string& argument)
@@ -167,8 +197,8 @@ int main(int argc, char** argv)
         builds.push_back(parse_build(argv[i]));
     std::vector<std::string> generated;
 
-    std::printf("| workload | input MB | program | build | median s | MB/s | vs baseline | peak RSS | baseline s | baseline peak RSS |\n");
-    std::printf("|---|---:|---|---|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| workload | input MB | program | build | median s | MB/s | vs baseline | cat s | × cat | ns/value | peak RSS | baseline s | baseline peak RSS |\n");
+    std::printf("|---|---:|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const comparison& c : comparisons) {
         const std::string out = work_dir / (std::string(c.workload) + ".out");
         const std::string sol = work_dir / (std::string(c.workload) + ".sol");
@@ -178,16 +208,18 @@ int main(int argc, char** argv)
         }
         const double megabytes = static_cast<double>(std::filesystem::file_size(out) + std::filesystem::file_size(sol)) / 1e6;
         for (const build& b : builds) {
-            std::vector<finished_run> checker_runs, baseline_runs, explainer_runs;
-            // Alternating spreads the machine's slow moments over all three programs.
+            std::vector<finished_run> checker_runs, baseline_runs, explainer_runs, cat_runs;
+            // Alternating spreads the machine's slow moments over all four programs.
             for (int i = 0; i < runs; ++i) {
                 checker_runs.push_back(run_accepting(c.checker, b, out, sol));
                 baseline_runs.push_back(run_accepting(c.baseline, b, out, sol));
                 explainer_runs.push_back(run_accepting(c.explainer, b, out, sol));
+                cat_runs.push_back(run_cat(out, sol));
             }
             const summary baseline = summarise(baseline_runs);
-            print_row(c.workload, megabytes, c.checker, b.name, summarise(checker_runs), baseline);
-            print_row(c.workload, megabytes, c.explainer, b.name, summarise(explainer_runs), baseline);
+            const summary cat = summarise(cat_runs);
+            print_row(c, megabytes, c.checker, b.name, summarise(checker_runs), baseline, cat);
+            print_row(c, megabytes, c.explainer, b.name, summarise(explainer_runs), baseline, cat);
             std::fflush(stdout);
         }
     }

@@ -191,6 +191,20 @@ TEST(IntegerScanner, LimitsAndSaturation)
     });
 }
 
+// Runs of white space and of leading zeros of every length up to past three
+// of the reader's four-block steps, so that a run ends in each block of a
+// step and at each byte of a block.
+TEST(IntegerScanner, RunsEndWhereTheyEndWhateverTheirLength)
+{
+    std::vector<scan_case> cases;
+    for (std::size_t length = 0; length <= 16 + 3 * 64 + 16; ++length) {
+        cases.push_back({std::string(length, ' ') + "7$x", value_stored, 7});
+        cases.push_back({"-" + std::string(length, '0') + "7$ ", value_stored, -7});
+        cases.push_back({std::string(length, '\n') + "$x", not_a_value});
+    }
+    expect_scans(cases);
+}
+
 TEST(IntegerScanner, ConsecutiveReadsResumeWhereTheLastStopped)
 {
     text_stream stream("0x1A");

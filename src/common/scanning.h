@@ -98,6 +98,18 @@ inline unsigned non_white_space_mask(const char* p)
 template <unsigned (*outsider_mask)(const char*), bool (*is_member)(int)>
 const char* end_of_run(const char* p, const char* limit)
 {
+    // Most runs end in their first block. A longer one, such as a number of
+    // many digits, is passed four blocks to a test and a branch, which halves
+    // the instructions per byte; the block where it ends is found again below.
+    if (limit - p >= block_size) {
+        if (const unsigned outsiders = outsider_mask(p); outsiders != 0)
+            return p + std::countr_zero(outsiders);
+        p += block_size;
+        for (; limit - p >= 4 * block_size; p += 4 * block_size)
+            if ((outsider_mask(p) | outsider_mask(p + block_size) | outsider_mask(p + 2 * block_size) |
+                 outsider_mask(p + 3 * block_size)) != 0)
+                break;
+    }
     for (; limit - p >= block_size; p += block_size) {
         const unsigned outsiders = outsider_mask(p);
         if (outsiders != 0)
