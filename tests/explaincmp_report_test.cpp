@@ -3,8 +3,11 @@
 // parsed values), "{out}" and "{sol}" standing for the files' paths; and the
 // runs that end in trouble.
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 
 #include "run_checker.h"
 #include "scratch_folder.h"
+#include "wording.h"
 
 namespace {
 
@@ -879,6 +883,26 @@ TEST(Explaincmp, CommandLinesItDoesNotTake)
         EXPECT_EQ(run.standard_error, (problem.empty() ? "" : "explaincmp: " + problem + "\n") + usage + "\n");
         EXPECT_EQ(run.exit_status, 2);
     }
+}
+
+// Programs act on the codes, so the manual page lists every one of them, as
+// the tag of an indented paragraph (".TP", then ".B code" or ".BR code1 ", " code2").
+TEST(Explaincmp, ManualPageListsEveryCode)
+{
+    std::ifstream page(EXPLAINCMP_MANUAL_PAGE);
+    ASSERT_TRUE(page.is_open());
+    std::set<std::string> tags;
+    for (std::string line, previous; std::getline(page, line); previous = line) {
+        if (previous != ".TP")
+            continue;
+        std::istringstream words(line);
+        for (std::string word; words >> word;)
+            tags.insert(word);
+    }
+    for (int code = 0; code <= static_cast<int>(rule_code::out_ended_sol_text); ++code)
+        EXPECT_TRUE(tags.contains(code_name(static_cast<rule_code>(code)))) << code_name(static_cast<rule_code>(code));
+    for (int code = 0; code <= static_cast<int>(note_code::sol_has_infinity); ++code)
+        EXPECT_TRUE(tags.contains(code_name(static_cast<note_code>(code)))) << code_name(static_cast<note_code>(code));
 }
 
 }  // namespace
