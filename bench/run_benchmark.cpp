@@ -38,10 +38,10 @@ struct program {
 constexpr char checker_accepts[] = "10\nAccepted\n";
 constexpr program exactcmp{"exactcmp", "exactcmp", "unused", checker_accepts};
 constexpr program integer_baseline{"fscanf %lld", "bench/fscanf_integer_baseline", "unused", checker_accepts};
-constexpr program exact_explainer{"explaincmp exact", "explaincmp", "exact", "exactcmp: Accepted "};
+constexpr program exact_explainer{"explaincmp exact", "explaincmp", "exact", "exactcmp: Accepted: "};
 constexpr program nearcmp{"nearcmp", "nearcmp", "unused", checker_accepts};
 constexpr program real_baseline{"fscanf %lf", "bench/fscanf_real_baseline", "unused", checker_accepts};
-constexpr program near_explainer{"explaincmp near", "explaincmp", "near", "nearcmp: Accepted "};
+constexpr program near_explainer{"explaincmp near", "explaincmp", "near", "nearcmp: Accepted: "};
 
 // A checker, the baseline it is timed against, and explaincmp on the same kind.
 struct comparison {

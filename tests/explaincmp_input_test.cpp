@@ -71,7 +71,8 @@ TEST(ExplaincmpInput, ReadErrorsOfSpecialFiles)
         const checker_run text = run_checker(EXPLAINCMP_PATH, {"exact", out, sol});
         EXPECT_EQ(text.exit_status, 2);
         EXPECT_EQ(text.standard_error, expected_error);
-        EXPECT_NE(text.standard_output.find("\n" + failing[0] + ":1:1: read error: " + reason +
+        const std::string role = failing[0] == out ? "found (out)" : "expected (sol)";
+        EXPECT_NE(text.standard_output.find("\n" + failing[0] + ":1:1: " + role + ": read error: " + reason +
                                             " (offset 0), which the checker takes for the end of the file\n"),
                   std::string::npos)
             << text.standard_output;
@@ -198,7 +199,7 @@ TEST(ExplaincmpInput, StreamsThatCannotSeek)
         EXPECT_EQ(parsed(run)["out"], third_value);
     }
     const checker_run plain = run_in_shell("printf '1 2 3' | exec \"$0\" exact - \"$1\"", sol);
-    EXPECT_NE(plain.standard_output.find("\n-:1:5: value 3 from \"3\" (1 byte at offset 4)\n"), std::string::npos);
+    EXPECT_NE(plain.standard_output.find("\n-:1:5: found (out): value 3 from \"3\" (1 byte at offset 4)\n"), std::string::npos);
 
     // Closed, standard input is not the file that opened in its place.
     const checker_run closed = run_in_shell("exec \"$0\" exact \"$1\" - <&-", sol);
@@ -226,7 +227,7 @@ TEST(ExplaincmpInput, CopyThatCannotBeKept)
     EXPECT_EQ(plain.standard_error, "explaincmp: " + error + "\n");
     EXPECT_EQ(plain.exit_status, 2);
     const checker_run as_json = run_in_shell(script + " --json", sol);
-    EXPECT_EQ(parsed(as_json), (json{{"checker", "exactcmp"}, {"verdict", "Wrong answer"}, {"error", error}}));
+    EXPECT_EQ(parsed(as_json), (json{{"checker", "exactcmp"}, {"verdict", "Wrong answer"}, {"out_path", "-"}, {"sol_path", sol}, {"error", error}}));
     EXPECT_EQ(as_json.exit_status, 2);
 }
 

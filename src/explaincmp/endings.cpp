@@ -9,7 +9,21 @@ namespace {
 // on the answer.
 constexpr int verdict_statuses[] = {0, 1, trouble_status, trouble_status};
 
-constexpr char usage[] = "usage: explaincmp exact|near OUT_FILE SOL_FILE [--json]";
+constexpr char usage[] = "usage: explaincmp [OPTION]... exact|near OUT_FILE SOL_FILE";
+constexpr char help[] =
+    "Explain the verdict that exactcmp (exact) or nearcmp (near) gives on OUT_FILE,\n"
+    "the output under judgement, against SOL_FILE, the expected output: the pair\n"
+    "that decided, what each file holds there, the rule, and notes. A FILE of -\n"
+    "is standard input.\n"
+    "\n"
+    "  --json     write the explanation as one JSON object on one line\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "  --         end the options: every argument after it is an operand\n"
+    "\n"
+    "Exit status: 0 if accepted, 1 if wrong, 2 if trouble.\n";
+constexpr char version[] = "explaincmp " EXPLAINCMP_VERSION "\n";
+constexpr char unrecognized[] = "unrecognized option ";
 constexpr char read_error[] = ": read error at offset ";
 constexpr char copy_failed[] = ": cannot keep a copy of what was read, to read it a second time: ";
 constexpr char changed[] = ": changed while explaincmp read it; what it read the second time may not be what the checker read";
@@ -52,10 +66,32 @@ std::string usage_message()
     return usage;
 }
 
-int report_usage_error()
+std::string unrecognized_message(const std::string& option)
 {
+    return unrecognized + ("'" + option + "'");
+}
+
+std::string help_text()
+{
+    return usage + ("\n" + std::string(help));
+}
+
+std::string version_text()
+{
+    return version;
+}
+
+int report_usage_error(const std::string& problem)
+{
+    if (!problem.empty())
+        report_trouble(problem);
     std::fprintf(stderr, "%s\n", usage);
     return trouble_status;
+}
+
+std::string usage_error_message(const std::string& problem)
+{
+    return problem.empty() ? std::string(usage) : problem + "; " + usage;
 }
 
 int report_trouble(const std::string& message)

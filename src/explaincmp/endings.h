@@ -23,7 +23,15 @@ std::string changed_message(const std::string& name);
 std::string write_failed_message(int error);
 // The command lines it takes, in one line.
 std::string usage_message();
+// An option it does not take, named as `option` shows it.
+std::string unrecognized_message(const std::string& option);
+// What --help and --version print, each ending in a line feed.
+std::string help_text();
+std::string version_text();
 
-// Each writes its message to standard error and returns the trouble status.
-int report_usage_error();
+// Each writes its message to standard error and returns the trouble status;
+// a usage error tells its problem, when it has one, before the usage.
+int report_usage_error(const std::string& problem);
 int report_trouble(const std::string& message);
+// A usage error as one line, for JSON: its problem, then the usage.
+std::string usage_error_message(const std::string& problem);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/verdict.h"
+#include "wording.h"
 
 // A token is shown by its first bytes, so that one line stays one line.
 constexpr std::size_t shown_token_bytes = 64;
@@ -98,13 +99,13 @@ struct explanation {
     std::uint64_t pair = 0;
     read_explanation out;
     read_explanation sol;
-    std::string rule;  // why the pair decided
+    worded_rule rule;  // why the pair decided
     std::optional<first_difference> tokens_differ;
     std::optional<real_difference> difference;
     std::optional<largest_difference> largest;
     // The first pair that matched only in a way the notes warn of.
     std::optional<matched_pair> doubtful_match;
-    std::vector<std::string> notes;
+    std::vector<worded_note> notes;
     // What went wrong apart from the answer, as standard error tells it, or
     // empty. With verdict_only, what the second pass saw may not be what the
     // run read, so nothing but the verdict is told.

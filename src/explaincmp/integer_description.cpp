@@ -48,12 +48,11 @@ bool at_limit(std::int64_t value)
 }
 
 void describe_value(read_explanation& read, std::int64_t value, std::FILE* file, const char* side,
-                    std::vector<std::string>& notes)
+                    std::vector<worded_note>& notes)
 {
     read.value = std::to_string(value);
     if (at_limit(value) && beyond_range(file, read.offset + read.length, value < 0))
-        notes.push_back(std::string("the ") + side + " value is beyond the 64-bit range: exactcmp holds it as " +
-                        read.value + ", as it does every number beyond that limit");
+        notes.push_back(note_of(note_code::beyond_range, {{"side", side}, {"value", read.value}}));
 }
 
 // Two numbers that both spell the limit match for what they are; a later
@@ -66,10 +65,11 @@ void note_saturated_match(explanation& told, const run_recorder<std::int64_t>& r
     const bool negative = pair.out.value < 0;
     if (!beyond_range(files.out, pair.out.after, negative) && !beyond_range(files.sol, pair.sol.after, negative))
         return;
-    told.notes.push_back("pair " + std::to_string(pair.pair) + " (" + files.out_name + ":" +
-                         std::to_string(told.doubtful_match->line) + ":" + std::to_string(told.doubtful_match->column) +
-                         ") matched only by saturation: both numbers are held as " + std::to_string(pair.out.value) +
-                         ", and at least one of them is beyond the 64-bit range");
+    told.notes.push_back(note_of(note_code::saturated_match,
+                                 {{"pair", std::to_string(pair.pair)},
+                                  {"position", files.out_name + ":" + std::to_string(told.doubtful_match->line) + ":" +
+                                                   std::to_string(told.doubtful_match->column)},
+                                  {"value", std::to_string(pair.out.value)}}));
 }
 
 }  // namespace
@@ -81,6 +81,6 @@ void describe_values(explanation& told, const run_recorder<std::int64_t>& run, c
     if (told.sol.read == read_outcome::value)
         describe_value(told.sol, run.sol().value, files.sol, "sol", told.notes);
     if (told.out.read == read_outcome::value && told.sol.read == read_outcome::value)
-        told.rule = "the values differ";
+        told.rule = rule_of(rule_code::values_differ);
     note_saturated_match(told, run, files);
 }

@@ -70,16 +70,20 @@ json read_object(const read_explanation& read, const std::string* text_after_com
 
 }  // namespace
 
-void write_json_report(const explanation& told, std::FILE* to)
+void write_json_report(const explanation& told, const compared_files& files, std::FILE* to)
 {
-    json object = {{"checker", told.checker}, {"verdict", verdict_message(told.reached)}};
+    json object = {{"checker", told.checker},
+                   {"verdict", verdict_message(told.reached)},
+                   {"out_path", files.out_name},
+                   {"sol_path", files.sol_name}};
     if (told.reached != verdict::out_file_unopened && told.reached != verdict::sol_file_unopened && !told.verdict_only) {
         object["matched"] = told.matched;
         object["pair"] = told.pair;
         const first_difference* const differ = told.tokens_differ ? &*told.tokens_differ : nullptr;
         object["out"] = read_object(told.out, differ != nullptr ? &differ->out_text : nullptr);
         object["sol"] = read_object(told.sol, differ != nullptr ? &differ->sol_text : nullptr);
-        object["rule"] = told.rule;
+        object["rule"] = told.rule.text;
+        object["rule_code"] = code_name(told.rule.code);
         if (told.tokens_differ)
             object["common_beginning"] = told.tokens_differ->common_length;
         if (told.difference) {
@@ -98,7 +102,9 @@ void write_json_report(const explanation& told, std::FILE* to)
                                             {"pair", told.largest->pair},
                                             {"line", told.largest->line},
                                             {"column", told.largest->column}};
-        object["notes"] = told.notes;
+        object["notes"] = json::array();
+        for (const worded_note& note : told.notes)
+            object["notes"].push_back({{"code", code_name(note.code)}, {"text", note.text}});
     }
     if (!told.trouble.empty())
         object["error"] = told.trouble;

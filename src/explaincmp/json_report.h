@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "compared_files.h"
 #include "explanation.h"
 
-void write_json_report(const explanation& told, std::FILE* to);
+void write_json_report(const explanation& told, const compared_files& files, std::FILE* to);
 
 // Trouble that leaves no verdict to tell, such as a command line that is not
 // taken, as an object with the one key "error".

@@ -1,13 +1,12 @@
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
 
+#include "command_line.h"
 #include "compared_files.h"
 #include "endings.h"
 #include "escaped_bytes.h"
@@ -49,27 +48,48 @@ void add_trouble(const input_file& file, const std::string& name, explanation& t
 void write_report(const explanation& told, const compared_files& files, bool json)
 {
     if (json)
-        write_json_report(told, stdout);
+        write_json_report(told, files, stdout);
     else
         write_plain_report(told, files, stdout);
+}
+
+// --help and --version: a text on standard output, and the end.
+int print_text(const std::string& text)
+{
+    if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
+        return report_trouble(write_failed_message(errno));
+    return 0;
+}
+
+const kind_choice* chosen_kind(const command_line& line)
+{
+    for (const kind_choice& choice : kinds)
+        if (line.operands.size() == 3 && line.operands[0] == choice.word)
+            return &choice;
+    return nullptr;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const bool json = argc == 5 && std::strcmp(argv[4], "--json") == 0;
-    const kind_choice* kind = nullptr;
-    for (const kind_choice& choice : kinds)
-        if (argc > 1 && argv[1] == choice.word)
-            kind = &choice;
-    if (kind == nullptr || (argc != 4 && !json)) {
+    const command_line line = parsed_command_line(argc, argv);
+    if (line.help)
+        return print_text(help_text());
+    if (line.version)
+        return print_text(version_text());
+    const kind_choice* const kind = chosen_kind(line);
+    if (kind == nullptr || !line.unrecognized.empty()) {
+        const std::string problem =
+            line.unrecognized.empty() ? "" : unrecognized_message(escaped_bytes(line.unrecognized));
         // Asked for JSON, a script gets an object even here.
-        if (std::find_if(argv + 1, argv + argc, [](const char* word) { return std::strcmp(word, "--json") == 0; }) !=
-            argv + argc)
-            write_json_error(usage_message(), stdout);
-        return report_usage_error();
+        if (line.json)
+            write_json_error(usage_error_message(problem), stdout);
+        return report_usage_error(problem);
     }
+    const bool json = line.json;
+    const char* const out_path = line.operands[1];
+    const char* const sol_path = line.operands[2];
     // Before any file opens: a file opened as standard output would take the
     // report, and one opened as standard input would be read as "-".
     if (fcntl(STDOUT_FILENO, F_GETFD) < 0)
@@ -77,9 +97,9 @@ int main(int argc, char** argv)
     const bool standard_input_closed = fcntl(STDIN_FILENO, F_GETFD) < 0;
 
     // Both opens are tried, in the checkers' order, before either is looked at.
-    input_file out(argv[2], standard_input_closed);
-    input_file sol(argv[3], standard_input_closed);
-    compared_files files{nullptr, nullptr, escaped_bytes(argv[2]), escaped_bytes(argv[3]), {}, {}};
+    input_file out(out_path, standard_input_closed);
+    input_file sol(sol_path, standard_input_closed);
+    compared_files files{nullptr, nullptr, escaped_bytes(out_path), escaped_bytes(sol_path), {}, {}};
     explanation told;
     std::vector<std::string> trouble;
     if (out.open_error() != 0 || sol.open_error() != 0) {

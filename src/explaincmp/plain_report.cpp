@@ -49,9 +49,11 @@ std::string what_was_read(const read_explanation& read)
     return "end of file (offset " + std::to_string(read.offset) + ")";
 }
 
-void write_read(const std::string& name, const read_explanation& read, std::FILE* to)
+// The role comes after the position, which stays first on the line as
+// editors and terminals expect it.
+void write_read(const std::string& name, const char* role, const read_explanation& read, std::FILE* to)
 {
-    std::fprintf(to, "%s:%" PRIu64 ":%" PRIu64 ": %s\n", name.c_str(), read.line, read.column,
+    std::fprintf(to, "%s:%" PRIu64 ":%" PRIu64 ": %s: %s\n", name.c_str(), read.line, read.column, role,
                  what_was_read(read).c_str());
     if (!read.context)
         return;
@@ -72,11 +74,14 @@ void write_plain_report(const explanation& told, const compared_files& files, st
         std::fputs("\n", to);
         return;
     }
-    std::fprintf(to, " at pair %" PRIu64 ", after %s\n", told.pair,
-                 counted(told.matched, "matching pair", "matching pairs").c_str());
-    write_read(files.out_name, told.out, to);
-    write_read(files.sol_name, told.sol, to);
-    std::fprintf(to, "%s\n", told.rule.c_str());
+    // What matched first; for a wrong answer, where it went wrong.
+    if (told.reached == verdict::accepted)
+        std::fprintf(to, ": %s matched, %s\n", counted(told.matched, "pair", "pairs").c_str(), told.rule.text.c_str());
+    else
+        std::fprintf(to, " at pair %" PRIu64 ", after %s: %s\n", told.pair,
+                     counted(told.matched, "matching pair", "matching pairs").c_str(), told.rule.text.c_str());
+    write_read(files.out_name, "found (out)", told.out, to);
+    write_read(files.sol_name, "expected (sol)", told.sol, to);
     if (told.tokens_differ)
         std::fprintf(to, "both tokens begin with the same %s; from there, out has %s and sol has %s\n",
                      counted(told.tokens_differ->common_length, "byte", "bytes").c_str(),
@@ -93,6 +98,6 @@ void write_plain_report(const explanation& told, const compared_files& files, st
         std::fprintf(to, "largest difference %s, at pair %" PRIu64 " (%s:%" PRIu64 ":%" PRIu64 "), %.3g%% of the tolerance\n",
                      told.largest->difference.c_str(), told.largest->pair, files.out_name.c_str(), told.largest->line,
                      told.largest->column, 100 * told.largest->share_of_tolerance);
-    for (const std::string& note : told.notes)
-        std::fprintf(to, "note: %s\n", note.c_str());
+    for (const worded_note& note : told.notes)
+        std::fprintf(to, "note: %s\n", note.text.c_str());
 }

@@ -18,28 +18,22 @@ read_outcome outcome_of(int result)
     return result == not_a_value ? read_outcome::text : read_outcome::end;
 }
 
-const char* what_it_has(read_outcome read)
-{
-    switch (read) {
-    case read_outcome::value:
-        return "has a value";
-    case read_outcome::text:
-        return "has text that is not a value";
-    case read_outcome::end:
-        break;
-    }
-    return "has ended";
-}
+// The rule for a pair without two values, by out's outcome and then sol's,
+// in read_outcome's order; for two values, the kind's rule decides instead.
+constexpr rule_code outcome_rules[3][3] = {
+    {rule_code::values_differ, rule_code::out_value_sol_text, rule_code::out_value_sol_ended},
+    {rule_code::out_text_sol_value, rule_code::both_text, rule_code::out_text_sol_ended},
+    {rule_code::out_ended_sol_value, rule_code::out_ended_sol_text, rule_code::both_ended},
+};
 
 void note_beginning(explanation& told, const read_explanation& read, const char* file)
 {
     if (read.read != read_outcome::text || read.consumed == 0)
         return;
     // Of a long beginning, such as a run of digits before an "e", the first bytes.
-    const std::string taken = escaped_bytes(read.text.substr(0, read.consumed));
-    told.notes.push_back(std::string("the ") + file + " file's read took \"" + taken + "\"" +
-                         (read.consumed > read.text.size() ? "..." : "") +
-                         ", only the beginning of a number, and so gave no value");
+    const std::string taken = "\"" + escaped_bytes(read.text.substr(0, read.consumed)) + "\"" +
+                              (read.consumed > read.text.size() ? "..." : "");
+    told.notes.push_back(note_of(note_code::number_beginning, {{"side", file}, {"taken", taken}}));
 }
 
 // The rest of the word that a value was read from, when there is one.
@@ -67,9 +61,7 @@ void add_context(read_explanation& read, const read_explanation& other, std::FIL
 void note_byte_order_mark(explanation& told, std::FILE* file, const char* side)
 {
     if (bytes_at(file, 0, 3) == "\xEF\xBB\xBF")
-        told.notes.push_back(std::string("the ") + side +
-                             " file begins with the UTF-8 byte order mark (bytes EF BB BF), which the checker "
-                             "reads as text that is not a value");
+        told.notes.push_back(note_of(note_code::byte_order_mark, {{"side", side}}));
 }
 
 std::string counted_bytes(const byte_count& bytes)
@@ -86,8 +78,8 @@ void note_unread_rest(explanation& told, const compared_files& files)
         return bytes.at_least || bytes.count > read.length;
     };
     if (more_than(out, told.out) || more_than(sol, told.sol))
-        told.notes.push_back("reading stopped at text that is not a value, leaving " + counted_bytes(out) +
-                             " of the out file and " + counted_bytes(sol) + " of the sol file unread from there");
+        told.notes.push_back(
+            note_of(note_code::unread_rest, {{"out_bytes", counted_bytes(out)}, {"sol_bytes", counted_bytes(sol)}}));
 }
 
 }  // namespace
@@ -115,12 +107,8 @@ void describe_reads(explanation& told, const compared_files& files)
 {
     const read_outcome out = told.out.read;
     const read_outcome sol = told.sol.read;
-    if (out == sol && out == read_outcome::end)
-        told.rule = "both files ended";
-    else if (out == sol && out == read_outcome::text)
-        told.rule = "both files met text that is not a value, so the rest of both files was not compared";
-    else if (out != sol)
-        told.rule = std::string("the out file ") + what_it_has(out) + " where the sol file " + what_it_has(sol);
+    if (out != read_outcome::value || sol != read_outcome::value)
+        told.rule = rule_of(outcome_rules[static_cast<int>(out)][static_cast<int>(sol)]);
 
     add_word(told.out, files.out);
     add_word(told.sol, files.sol);
@@ -132,14 +120,15 @@ void describe_reads(explanation& told, const compared_files& files)
     note_beginning(told, told.out, "out");
     note_beginning(told, told.sol, "sol");
     if (told.reached == verdict::accepted && told.matched == 0)
-        told.notes.push_back("the answer is accepted with no pair of values compared");
+        told.notes.push_back(note_of(note_code::nothing_compared));
     if (out == read_outcome::text && sol == read_outcome::text)
         note_unread_rest(told, files);
     if (out == read_outcome::value && sol == read_outcome::end)
-        told.notes.push_back("the out file has a value after the sol file's end, the answer's surplus: from there "
-                             "on, the out file has " + counted_bytes(bytes_after(files.out, files.out_extent, told.out.offset)));
+        told.notes.push_back(note_of(
+            note_code::out_surplus, {{"bytes", counted_bytes(bytes_after(files.out, files.out_extent, told.out.offset))}}));
     // The verdict blames the answer; here the expected output may be the one at fault.
     if (out != sol && sol == read_outcome::text)
-        told.notes.push_back("the sol file, " + files.sol_name + ", " + what_it_has(sol) + " where the out file " +
-                             what_it_has(out) + ": the expected output itself may be at fault");
+        told.notes.push_back(note_of(note_code::sol_has_text,
+                                     {{"sol", files.sol_name},
+                                      {"out_has", out == read_outcome::value ? "has a value" : "has ended"}}));
 }

@@ -32,38 +32,34 @@ bool is_hexadecimal(const std::string& text)
     return text.size() > digits + 1 && text[digits] == '0' && (text[digits + 1] | 0x20) == 'x';
 }
 
-void describe_value(read_explanation& read, double value, const char* side, std::vector<std::string>& notes)
+void describe_value(read_explanation& read, double value, const char* side, std::vector<worded_note>& notes)
 {
     read.value = shortest_text(value);
-    const std::string the_value = std::string("the ") + side + " value";
     if (std::isnan(value))
-        notes.push_back(the_value + " is a NaN, which matches only a NaN");
+        notes.push_back(note_of(note_code::nan_value, {{"side", side}}));
     else if (std::isinf(value))
-        notes.push_back(the_value + " is an infinity, which matches only the infinity of the same sign");
+        notes.push_back(note_of(note_code::infinite_value, {{"side", side}}));
     if (is_hexadecimal(read.text))
-        notes.push_back(the_value + " is written in hexadecimal floating form");
+        notes.push_back(note_of(note_code::hexadecimal_value, {{"side", side}}));
 }
 
 // Told once, whichever pair shows it.
-void note_exact_matching(double magnitude, std::vector<std::string>& notes)
+void note_exact_matching(double magnitude, std::vector<worded_note>& notes)
 {
-    const std::string note = "a value's magnitude is 2^33 or more, where one step between doubles exceeds the "
-                             "tolerance: matching is in effect exact";
-    if (magnitude >= exact_matching_magnitude && std::find(notes.begin(), notes.end(), note) == notes.end())
-        notes.push_back(note);
+    const auto told = [](const worded_note& note) { return note.code == note_code::exact_matching; };
+    if (magnitude >= exact_matching_magnitude && std::none_of(notes.begin(), notes.end(), told))
+        notes.push_back(note_of(note_code::exact_matching));
 }
 
 // A step between doubles at the larger value moves the difference by about
 // as much, so within one step of the tolerance the last bit decides.
-void note_near_tolerance(double difference, double magnitude, const std::string& which, std::vector<std::string>& notes)
+bool near_tolerance(double difference, double magnitude)
 {
     const double step = std::nextafter(magnitude, INFINITY) - magnitude;
-    if (std::fabs(difference - real_kind::tolerance) <= step)
-        notes.push_back(which + " lies within one step between doubles of the tolerance: "
-                        "the verdict hangs on the last bit of the values");
+    return std::fabs(difference - real_kind::tolerance) <= step;
 }
 
-real_difference compare(double out, double sol, std::vector<std::string>& notes)
+real_difference compare(double out, double sol, std::vector<worded_note>& notes)
 {
     real_difference told;
     const double difference = std::fabs(out - sol);
@@ -77,7 +73,8 @@ real_difference compare(double out, double sol, std::vector<std::string>& notes)
     if (!std::isfinite(magnitude))
         return told;
     note_exact_matching(magnitude, notes);
-    note_near_tolerance(difference, magnitude, "the difference", notes);
+    if (near_tolerance(difference, magnitude))
+        notes.push_back(note_of(note_code::difference_near_tolerance));
     return told;
 }
 
@@ -98,8 +95,8 @@ std::optional<std::string> token_of(std::FILE* file, const recorded_read<double>
 
 // When the printed numbers and the doubles they read as fall on opposite
 // sides of the tolerance.
-void note_decimal_difference(const std::string& which, const recorded_read<double>& out,
-                             const recorded_read<double>& sol, const compared_files& files, std::vector<std::string>& notes)
+void note_decimal_difference(const std::string& at_pair, const recorded_read<double>& out,
+                             const recorded_read<double>& sol, const compared_files& files, std::vector<worded_note>& notes)
 {
     const double difference = std::fabs(number_of(out.value) - number_of(sol.value));
     if (!std::isfinite(difference))
@@ -119,12 +116,10 @@ void note_decimal_difference(const std::string& which, const recorded_read<doubl
     const bool doubles_within = !(difference > real_kind::tolerance);
     if (printed_within == doubles_within)
         return;
-    const char* const within = "no more than the tolerance";
-    const char* const beyond = "more than the tolerance";
-    notes.push_back(which + "the printed decimal numbers differ by " + positional_text(*printed) + ", " +
-                    (printed_within ? within : beyond) + ", but their nearest doubles differ by " +
-                    shortest_text(difference) + ", " + (doubles_within ? within : beyond) +
-                    ": the checker compares the doubles");
+    notes.push_back(note_of(printed_within ? note_code::printed_within_tolerance : note_code::printed_beyond_tolerance,
+                            {{"at_pair", at_pair},
+                             {"printed", positional_text(*printed)},
+                             {"difference", shortest_text(difference)}}));
 }
 
 void note_doubtful_match(explanation& told, const run_recorder<double>& run, const compared_files& files)
@@ -133,12 +128,12 @@ void note_doubtful_match(explanation& told, const run_recorder<double>& run, con
         return;
     const recorded_difference<double>& pair = *run.doubtful();
     const double value = number_of(pair.sol.value);
-    const std::string where = "pair " + std::to_string(pair.pair) + " (" + files.out_name + ":" +
-                              std::to_string(told.doubtful_match->line) + ":" +
-                              std::to_string(told.doubtful_match->column) + ")";
-    told.notes.push_back(where + " matched only because " +
-                         (std::isnan(value) ? std::string("both values are NaN")
-                                            : "both values are the same infinity, " + shortest_text(value)));
+    const std::string position = files.out_name + ":" + std::to_string(told.doubtful_match->line) + ":" +
+                                 std::to_string(told.doubtful_match->column);
+    told.notes.push_back(note_of(std::isnan(value) ? note_code::matched_as_nan : note_code::matched_as_infinity,
+                                 {{"pair", std::to_string(pair.pair)},
+                                  {"position", position},
+                                  {"value", shortest_text(value)}}));
 }
 
 // A NaN or an infinity is almost never an expected answer: told once, at the
@@ -156,19 +151,19 @@ void note_sol_not_finite(explanation& told, const run_recorder<double>& run, con
     } else {
         return;
     }
-    told.notes.push_back("the sol file, " + files.sol_name + ", holds " +
-                         (std::isnan(value) ? std::string("a NaN") : "an infinity") + " at pair " +
-                         std::to_string(pair) + ": the expected output itself may be at fault");
+    told.notes.push_back(note_of(std::isnan(value) ? note_code::sol_has_nan : note_code::sol_has_infinity,
+                                 {{"sol", files.sol_name}, {"pair", std::to_string(pair)}}));
 }
 
-std::string rule_for(double out, double sol, const real_difference& difference)
+worded_rule rule_for(double out, double sol, const real_difference& difference)
 {
     if (std::isnan(out) || std::isnan(sol))
-        return "a NaN matches only a NaN";
+        return rule_of(rule_code::nan_unmatched);
     if (std::isinf(out) || std::isinf(sol))
-        return "an infinity matches only the infinity of the same sign";
-    return "the difference " + difference.difference + " exceeds the tolerance " + difference.tolerance + " by " +
-           difference.exceeded_by;
+        return rule_of(rule_code::infinity_unmatched);
+    return rule_of(rule_code::beyond_tolerance, {{"difference", difference.difference},
+                                                 {"tolerance", difference.tolerance},
+                                                 {"exceeded_by", difference.exceeded_by}});
 }
 
 }  // namespace
@@ -192,8 +187,8 @@ void describe_values(explanation& told, const run_recorder<double>& run, const c
         told.largest->share_of_tolerance = largest.difference / real_kind::tolerance;
         const double magnitude = std::fabs(number_of(largest.out.value)) + largest.difference;
         note_exact_matching(magnitude, told.notes);
-        const std::string at_pair = "the largest difference, at pair " + std::to_string(largest.pair) + ",";
-        note_near_tolerance(largest.difference, magnitude, at_pair, told.notes);
+        if (near_tolerance(largest.difference, magnitude))
+            told.notes.push_back(note_of(note_code::largest_near_tolerance, {{"pair", std::to_string(largest.pair)}}));
         note_decimal_difference("at pair " + std::to_string(largest.pair) + ", ", largest.out, largest.sol, files,
                                 told.notes);
     }

@@ -1,0 +1,141 @@
+#include "wording.h"
+
+#include <cstddef>
+#include <iterator>
+
+namespace {
+
+template <class Code>
+struct wording {
+    Code code;
+    const char* name;
+    const char* text;
+};
+
+constexpr wording<rule_code> rules[] = {
+    {rule_code::values_differ, "values_differ", "the values differ"},
+    {rule_code::beyond_tolerance, "beyond_tolerance",
+     "the difference {difference} exceeds the tolerance {tolerance} by {exceeded_by}"},
+    {rule_code::nan_unmatched, "nan_unmatched", "a NaN matches only a NaN"},
+    {rule_code::infinity_unmatched, "infinity_unmatched", "an infinity matches only the infinity of the same sign"},
+    {rule_code::both_ended, "both_ended", "both files ended"},
+    {rule_code::both_text, "both_text",
+     "both files met text that is not a value, so the rest of both files was not compared"},
+    {rule_code::out_value_sol_ended, "out_value_sol_ended", "the out file has a value where the sol file has ended"},
+    {rule_code::out_value_sol_text, "out_value_sol_text",
+     "the out file has a value where the sol file has text that is not a value"},
+    {rule_code::out_text_sol_value, "out_text_sol_value",
+     "the out file has text that is not a value where the sol file has a value"},
+    {rule_code::out_text_sol_ended, "out_text_sol_ended",
+     "the out file has text that is not a value where the sol file has ended"},
+    {rule_code::out_ended_sol_value, "out_ended_sol_value", "the out file has ended where the sol file has a value"},
+    {rule_code::out_ended_sol_text, "out_ended_sol_text",
+     "the out file has ended where the sol file has text that is not a value"},
+};
+
+constexpr wording<note_code> notes[] = {
+    {note_code::beyond_range, "beyond_range",
+     "the {side} value is beyond the 64-bit range: exactcmp holds it as {value}, as it does every number beyond "
+     "that limit"},
+    {note_code::saturated_match, "saturated_match",
+     "pair {pair} ({position}) matched only by saturation: both numbers are held as {value}, and at least one of "
+     "them is beyond the 64-bit range"},
+    {note_code::number_beginning, "number_beginning",
+     "the {side} file's read took {taken}, only the beginning of a number, and so gave no value"},
+    {note_code::byte_order_mark, "byte_order_mark",
+     "the {side} file begins with the UTF-8 byte order mark (bytes EF BB BF), which the checker reads as text "
+     "that is not a value"},
+    {note_code::nothing_compared, "nothing_compared", "the answer is accepted with no pair of values compared"},
+    {note_code::unread_rest, "unread_rest",
+     "reading stopped at text that is not a value, leaving {out_bytes} of the out file and {sol_bytes} of the sol "
+     "file unread from there"},
+    {note_code::out_surplus, "out_surplus",
+     "the out file has a value after the sol file's end, the answer's surplus: from there on, the out file has "
+     "{bytes}"},
+    {note_code::sol_has_text, "sol_has_text",
+     "the sol file, {sol}, has text that is not a value where the out file {out_has}: the expected output itself "
+     "may be at fault"},
+    {note_code::nan_value, "nan_value", "the {side} value is a NaN, which matches only a NaN"},
+    {note_code::infinite_value, "infinite_value",
+     "the {side} value is an infinity, which matches only the infinity of the same sign"},
+    {note_code::hexadecimal_value, "hexadecimal_value", "the {side} value is written in hexadecimal floating form"},
+    {note_code::exact_matching, "exact_matching",
+     "a value's magnitude is 2^33 or more, where one step between doubles exceeds the tolerance: matching is in "
+     "effect exact"},
+    {note_code::difference_near_tolerance, "difference_near_tolerance",
+     "the difference lies within one step between doubles of the tolerance: the verdict hangs on the last bit of "
+     "the values"},
+    {note_code::largest_near_tolerance, "largest_near_tolerance",
+     "the largest difference, at pair {pair}, lies within one step between doubles of the tolerance: the verdict "
+     "hangs on the last bit of the values"},
+    {note_code::printed_within_tolerance, "printed_within_tolerance",
+     "{at_pair}the printed decimal numbers differ by {printed}, no more than the tolerance, but their nearest "
+     "doubles differ by {difference}, more than the tolerance: the checker compares the doubles"},
+    {note_code::printed_beyond_tolerance, "printed_beyond_tolerance",
+     "{at_pair}the printed decimal numbers differ by {printed}, more than the tolerance, but their nearest doubles "
+     "differ by {difference}, no more than the tolerance: the checker compares the doubles"},
+    {note_code::matched_as_nan, "matched_as_nan", "pair {pair} ({position}) matched only because both values are NaN"},
+    {note_code::matched_as_infinity, "matched_as_infinity",
+     "pair {pair} ({position}) matched only because both values are the same infinity, {value}"},
+    {note_code::sol_has_nan, "sol_has_nan",
+     "the sol file, {sol}, holds a NaN at pair {pair}: the expected output itself may be at fault"},
+    {note_code::sol_has_infinity, "sol_has_infinity",
+     "the sol file, {sol}, holds an infinity at pair {pair}: the expected output itself may be at fault"},
+};
+
+// Each table is indexed by its codes, in their order.
+template <class Code, std::size_t count>
+constexpr bool in_code_order(const wording<Code> (&table)[count])
+{
+    for (std::size_t i = 0; i != count; ++i)
+        if (static_cast<std::size_t>(table[i].code) != i)
+            return false;
+    return true;
+}
+static_assert(in_code_order(rules) && std::size(rules) == static_cast<std::size_t>(rule_code::out_ended_sol_text) + 1);
+static_assert(in_code_order(notes) && std::size(notes) == static_cast<std::size_t>(note_code::sol_has_infinity) + 1);
+
+// A field that no text names is a fault of the caller, and shows in the text
+// as its name in braces, which every test of that text would catch.
+std::string filled(std::string_view text, wording_fields fields)
+{
+    std::string result;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t open = text.find('{', at);
+        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+        if (close == std::string_view::npos) {
+            result += text.substr(at);
+            break;
+        }
+        result += text.substr(at, open - at);
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const auto* field = fields.begin();
+        while (field != fields.end() && field->first != name)
+            ++field;
+        result += field != fields.end() ? std::string_view(field->second) : text.substr(open, close - open + 1);
+        at = close + 1;
+    }
+    return result;
+}
+
+}  // namespace
+
+worded_rule rule_of(rule_code code, wording_fields fields)
+{
+    return {code, filled(rules[static_cast<std::size_t>(code)].text, fields)};
+}
+
+worded_note note_of(note_code code, wording_fields fields)
+{
+    return {code, filled(notes[static_cast<std::size_t>(code)].text, fields)};
+}
+
+const char* code_name(rule_code code)
+{
+    return rules[static_cast<std::size_t>(code)].name;
+}
+
+const char* code_name(note_code code)
+{
+    return notes[static_cast<std::size_t>(code)].name;
+}
