@@ -60,9 +60,9 @@ TEST(RealDigitDecision, NamedPairs)
         digit_decision from_digits;
     } cases[] = {
         {"1", "1.000001", true, digit_decision::match},
-        {"1", "1.000002", false, digit_decision::mismatch},
+        {"1", "1.000002", false, digit_decision::undecided},
         {"2.5", "2.4999990", true, digit_decision::match},
-        {"100", "100.000002", false, digit_decision::mismatch},
+        {"100", "100.000002", false, digit_decision::undecided},
         {"-0", "0", true, digit_decision::match},
         {"-0.0", "0e5", true, digit_decision::match},
         {"3", "3.0e0", true, digit_decision::match},
@@ -77,7 +77,7 @@ TEST(RealDigitDecision, NamedPairs)
         {"1.2e-30", "-9.8e-31", true, digit_decision::match},
         // Past 2^53 the doubles of two integers can be one and the same.
         {"9007199254740993", "9007199254740992", true, digit_decision::undecided},
-        {"10000000000", "10000000001", false, digit_decision::mismatch},
+        {"10000000000", "10000000001", false, digit_decision::undecided},
         {"1e20", "100000000000000000001", true, digit_decision::undecided},
         // Forms that are converted when read.
         {"0x1p-20", "0x1p-20", true, digit_decision::match},
@@ -96,7 +96,7 @@ TEST(RealDigitDecision, NamedPairs)
 TEST(RealDigitDecision, PairsNearTheEdgeMatchAsTheirDoublesDo)
 {
     near_pair_generator generator(seed);
-    std::array<int, 3> decided{};
+    std::array<int, 2> decided{};
     for (int i = 0; i < pair_count; ++i) {
         const number_pair pair = generator.next();
         const verdicts reached = judge(pair);
@@ -111,8 +111,7 @@ TEST(RealDigitDecision, PairsNearTheEdgeMatchAsTheirDoublesDo)
     // Each way of deciding is reached often, on both builds.
     for (const int count : decided)
         EXPECT_GT(count, pair_count / 20);
-    std::printf("digits decided %d mismatches and %d matches, and left %d pairs to the doubles\n", decided[0],
-                decided[1], decided[2]);
+    std::printf("digits decided %d matches and left %d pairs to the doubles\n", decided[0], decided[1]);
 }
 
 }  // namespace

@@ -1,30 +1,40 @@
 // Whether two plain decimals match, decided from their digits where that is
-// certain, so that neither needs converting; only pairs whose difference lies
-// within rounding reach of the tolerance are left to the doubles.
+// certain, so that neither needs converting; any other pair is left to the
+// doubles. A pair that does not match ends the run, so only matches are worth
+// deciding here: a mismatch costs its one conversion once.
 //
 // Why the digits can decide. The doubles' rule: A and B, the correctly
 // rounded doubles of the decimals a and b, match when !(|fl(A - B)| > T), T
 // the tolerance's double and fl the double subtraction. Rounding is monotone
-// and T and its successor T+ are doubles, so the pair matches when
-// |A - B| <= T and does not when |A - B| >= T+. Within the table's powers a
-// nonzero decimal lies between 10^-25 and 2^64 10^22, so its double is normal
-// and finite: within half a step of the decimal, and a step is at most 2^-52
-// of the magnitude, so |A - a| <= u|a| with u = 2^-53 (and A = a for a = 0):
+// and T is a double, so the pair matches when |A - B| <= T. Within the
+// table's powers a nonzero decimal lies between 10^-25 and 2^64 10^22, so its
+// double is normal and finite: within half a step of the decimal, and a step
+// is at most 2^-52 of the magnitude, so |A - a| <= u|a| with u = 2^-53 (and
+// A = a for a = 0):
 //
-//     | |A - B| - |a - b| |  <=  u (|a| + |b|).
+//     |A - B|  <=  |a - b| + u (|a| + |b|).
 //
 // In units of 10^p, p the finer of the two powers, the difference |a - b| is
 // the integer N and |a| + |b| the integer M; and with U = 2^53,
 //
-//     N + M / U <= T / 10^p   gives a match,
-//     N - M / U >= T+ / 10^p  gives a mismatch,
+//     N + M / U <= T / 10^p   gives a match.
 //
-// anything between is left to the doubles. Both sides compare whole and
-// fractional parts: M / U is M >> 53 and (M mod U) / U, and each threshold
-// is its integer part and the fraction's first 53 bits, rounded toward the
-// side where the decision stays certain. N = 0 (equal decimals) always
-// matches, at any magnitude. Below the table's powers, |a| and |b| are at
-// most M 10^p < 2^64 10^p, so by monotone rounding
+// With T / 10^p at least W + F / U (W its integer part, F its fraction's
+// first 53 bits, both rounded down) and M = q U + r, r < U, it is enough that
+//
+//     N + q + [r > F] <= W:
+//
+// for r <= F, N + M / U <= N + q + F / U <= W + F / U, and for r > F,
+// N + M / U < N + q + 1 <= W. And q + [r > F] is (M + U - 1 - F) >> 53, one
+// sum and a shift. N <= M, so the test can only pass with M / U <= W + F / U,
+// M <= W U + F: any greater M, and any M of 2^63 or more (where the sum could
+// pass 64 bits), is left to the doubles at once. Unequal decimals have N >= 1
+// and so pass only when |a| + |b| <= (T - 10^p) U < T U, about 1.35e10 or
+// 2^33.65: past that every pair but an equal one goes to the doubles, where
+// one step exceeds the tolerance and only equal doubles match. Equal fields
+// (the same decimal, written alike) always match, at any magnitude. Below
+// the table's powers, |a| and |b| are at most M 10^p < 2^64 10^p, so by
+// monotone rounding
 // |A - B| <= |A| + |B| <= 2 (1 + u) 2^64 10^p <= T: a match whatever the digits.
 //
 // Only 64-bit integers: a decimal whose alignment needs more, a power beyond
@@ -38,7 +48,7 @@
 
 #include "real_value.h"
 
-enum class digit_decision { mismatch, match, undecided };
+enum class digit_decision { match, undecided };
 
 namespace digit_decision_bounds {
 
@@ -137,15 +147,14 @@ constexpr scaled_threshold scaled(std::uint64_t significand, int exponent, int p
     return {quotient >> step_bits, quotient & fraction_mask};
 }
 
-// For one finer power p, in units of 10^p.
+// For one finer power p, in units of 10^p: N + ((M + carry_in) >> 53) <=
+// whole, for M <= max_sum, gives a match.
 struct thresholds {
-    // T / 10^p is at least match_whole + match_fraction / 2^53.
-    std::uint64_t match_whole;
-    std::uint64_t match_fraction;
-    // T+ / 10^p is at least mismatch_whole and at most
-    // mismatch_whole + 1 - mismatch_room / 2^53.
-    std::uint64_t mismatch_whole;
-    std::uint64_t mismatch_room;
+    // T / 10^p is at least whole + (2^53 - 1 - carry_in) / 2^53.
+    std::uint64_t whole;
+    std::uint64_t carry_in;
+    // whole × 2^53 + the fraction's bits, or 2^63 - 1 if less.
+    std::uint64_t max_sum;
 };
 
 constexpr std::array<thresholds, coarsest_power - finest_power + 1> thresholds_of(double tolerance)
@@ -154,11 +163,10 @@ constexpr std::array<thresholds, coarsest_power - finest_power + 1> thresholds_o
     std::array<thresholds, coarsest_power - finest_power + 1> table{};
     for (int power = finest_power; power <= coarsest_power; ++power) {
         const scaled_threshold match = scaled(parts.significand, parts.exponent, power);
-        const scaled_threshold mismatch = scaled(parts.significand + 1, parts.exponent, power);
-        // 1 - f >= (2^53 - floor(f × 2^53) - 1) / 2^53; the -1 covers the
-        // fraction's bits past the first 53.
-        table[static_cast<std::size_t>(power - finest_power)] = {
-            match.whole, match.fraction, mismatch.whole, fraction_mask - mismatch.fraction};
+        const std::uint64_t max_sum = match.whole < std::uint64_t{1} << (63 - step_bits)
+                                          ? match.whole << step_bits | match.fraction
+                                          : (std::uint64_t{1} << 63) - 1;
+        table[static_cast<std::size_t>(power - finest_power)] = {match.whole, fraction_mask - match.fraction, max_sum};
     }
     // Below the finest power: T / 10^p >= 2 (1 + u) 2^64 = 2^65 + 2^12 for
     // every p < finest_power, as 10^-p only grows; 2^66 is more.
@@ -194,8 +202,8 @@ inline constexpr auto alignment_limits = [] {
 
 }  // namespace digit_decision_bounds
 
-// The doubles' verdict on out and sol, for the kind's tolerance, where their
-// digits make it certain, otherwise undecided. Defined here so that the
+// Whether the doubles of out and sol match for the kind's tolerance, where
+// their digits make it certain; otherwise undecided. Defined here so that the
 // comparison loop decides without a call.
 template <class Kind>
 digit_decision decide_from_digits(const real_value& out, const real_value& sol)
@@ -211,31 +219,19 @@ digit_decision decide_from_digits(const real_value& out, const real_value& sol)
     const auto alignment = static_cast<std::uint32_t>(coarser.power - finer.power);
     if (alignment > max_alignment || coarser.significand > alignment_limits[alignment])
         return digit_decision::undecided;
-    // Most pairs share a power; a 32-bit build pieces a 64-bit product together.
-    const std::uint64_t aligned =
-        alignment == 0 ? coarser.significand : coarser.significand * powers_of_ten[alignment];
-    const std::uint64_t sum = aligned + finer.significand;  // M
-    if (sum < aligned)
-        return digit_decision::undecided;
-    const std::uint64_t difference = out.negative != sol.negative ? sum
-                                     : aligned > finer.significand ? aligned - finer.significand
-                                                                   : finer.significand - aligned;  // N
-    if (difference == 0)
-        return digit_decision::match;
     const auto row = static_cast<std::uint32_t>(finer.power - finest_power);
     if (row > static_cast<std::uint32_t>(coarsest_power - finest_power)) [[unlikely]]
         return finer.power < finest_power ? digit_decision::match : digit_decision::undecided;
     const thresholds& limit = threshold_table<Kind>[row];
-    const std::uint64_t margin_whole = sum >> step_bits;
-    const std::uint64_t margin_fraction = sum & fraction_mask;
-    // N + M / U <= T / 10^p, the fractions carrying one unit when they pass it.
-    const std::uint64_t match_need = margin_whole + (margin_fraction > limit.match_fraction);
-    if (difference <= limit.match_whole && limit.match_whole - difference >= match_need)
-        return digit_decision::match;
-    // N - M / U >= T+ / 10^p: N must pass the whole parts and one more unit,
-    // or two when the fractions add up to more than one.
-    const std::uint64_t mismatch_need = margin_whole + 1 + (margin_fraction > limit.mismatch_room);
-    if (difference >= limit.mismatch_whole && difference - limit.mismatch_whole >= mismatch_need)
-        return digit_decision::mismatch;
-    return digit_decision::undecided;
+    // Most pairs share a power; a 32-bit build pieces a 64-bit product together.
+    const std::uint64_t aligned =
+        alignment == 0 ? coarser.significand : coarser.significand * powers_of_ten[alignment];
+    const std::uint64_t sum = aligned + finer.significand;  // M
+    if (sum < aligned || sum > limit.max_sum)
+        return digit_decision::undecided;
+    const std::uint64_t difference = out.negative != sol.negative ? sum
+                                     : aligned > finer.significand ? aligned - finer.significand
+                                                                   : finer.significand - aligned;  // N
+    return difference + ((sum + limit.carry_in) >> step_bits) <= limit.whole ? digit_decision::match
+                                                                               : digit_decision::undecided;
 }
