@@ -3,6 +3,7 @@
 // find the reads again.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -56,6 +57,15 @@ struct told_run {
 
     void after_match(const typename Kind::value_type& out, const typename Kind::value_type& sol, bool matched)
     {
+        // The same decimal twice differs by nothing: once a difference that
+        // is a number leads, such a pair only adds to the count, and its
+        // values need no conversion, which the checker itself no longer makes.
+        if constexpr (requires { out.is_converted(); }) {
+            if (matched && out == sol && !out.is_converted() && run.largest() && !std::isnan(run.largest()->difference)) {
+                run.count_match();
+                return;
+            }
+        }
         run.after_match(told_value<Kind>(out), told_value<Kind>(sol), matched);
     }
 };

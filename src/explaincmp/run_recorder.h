@@ -86,6 +86,9 @@ public:
         }
     }
 
+    // A matched pair that, the caller knows, changes nothing else recorded.
+    void count_match() { ++matched_; }
+
     void keep_value(stream_side side, const Value& value) { latest(side).value = value; }
 
     const recorded_read<Value>& out() const { return out_; }
