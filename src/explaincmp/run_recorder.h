@@ -67,8 +67,13 @@ public:
         }
         ++matched_;
         if constexpr (std::is_integral_v<Value>) {
-            // Equal values at a limit may be two numbers beyond it.
-            if ((out == std::numeric_limits<Value>::max() || out == std::numeric_limits<Value>::min()) && !doubtful_)
+            // Equal values at a limit may be two numbers beyond it. The
+            // lower limit is the upper one plus 1, wrapped, so one unsigned
+            // test covers both, which a 32-bit build needs on every pair.
+            using unsigned_value = std::make_unsigned_t<Value>;
+            const auto above_upper_limit =
+                static_cast<unsigned_value>(out) - static_cast<unsigned_value>(std::numeric_limits<Value>::max());
+            if (above_upper_limit <= 1 && !doubtful_)
                 doubtful_ = kept(0, out, sol);
         } else {
             // A NaN difference (two NaNs, two like infinities) has no size to
