@@ -51,18 +51,20 @@ public:
     // keep_value takes one whose pair ended on the other read's result.
     void after_read(stream_side side, const stream_reader& in, int result, const Value&)
     {
-        recorded_read<Value>& read = latest(side);
-        // Nothing reads a file between two of its reads.
-        read.before = read.after;
-        read.after = in.offset();
-        read.result = result;
+        // Nothing reads a file between two of its reads, so a read begins
+        // where the one before it ended. Each read's end goes to the slot of
+        // its pair's parity, which leaves the end before it in the other
+        // slot: one store a read, and no offsets copied, which a 32-bit build
+        // would load back whole before the halves it stored reach memory.
+        ends_[index(side)][matched_ & 1] = in.offset();
+        results_[index(side)] = result;
     }
 
     void after_match(const Value& out, const Value& sol, bool matched)
     {
         if (!matched) {
-            out_.value = out;
-            sol_.value = sol;
+            values_[0] = out;
+            values_[1] = sol;
             return;
         }
         ++matched_;
@@ -94,10 +96,11 @@ public:
     // A matched pair that, the caller knows, changes nothing else recorded.
     void count_match() { ++matched_; }
 
-    void keep_value(stream_side side, const Value& value) { latest(side).value = value; }
+    void keep_value(stream_side side, const Value& value) { values_[index(side)] = value; }
 
-    const recorded_read<Value>& out() const { return out_; }
-    const recorded_read<Value>& sol() const { return sol_; }
+    // The latest read of each file, at the pair that ended the run.
+    recorded_read<Value> out() const { return read_at(stream_side::out, matched_); }
+    recorded_read<Value> sol() const { return read_at(stream_side::sol, matched_); }
     std::uint64_t matched() const { return matched_; }
     const std::optional<recorded_difference<Value>>& largest() const { return largest_; }
     // The first matched pair of two values at the same 64-bit limit, or of
@@ -105,18 +108,31 @@ public:
     const std::optional<recorded_difference<Value>>& doubtful() const { return doubtful_; }
 
 private:
-    recorded_read<Value>& latest(stream_side side) { return side == stream_side::out ? out_ : sol_; }
+    static int index(stream_side side) { return side == stream_side::out ? 0 : 1; }
+
+    // The file's read at the pair of that index (from 0), when it is the
+    // latest pair; for the first pair the other slot still holds 0, the
+    // file's start.
+    recorded_read<Value> read_at(stream_side side, std::uint64_t pair) const
+    {
+        const auto& ends = ends_[index(side)];
+        const int slot = static_cast<int>(pair & 1);
+        return {ends[slot ^ 1], ends[slot], results_[index(side)], values_[index(side)]};
+    }
 
     recorded_difference<Value> kept(double difference, const Value& out, const Value& sol) const
     {
-        recorded_difference<Value> pair{difference, matched_, out_, sol_};
+        // Called once the pair is counted, so it is matched_ - 1 from 0.
+        recorded_difference<Value> pair{difference, matched_, read_at(stream_side::out, matched_ - 1),
+                                        read_at(stream_side::sol, matched_ - 1)};
         pair.out.value = out;
         pair.sol.value = sol;
         return pair;
     }
 
-    recorded_read<Value> out_;
-    recorded_read<Value> sol_;
+    std::uint64_t ends_[2][2] = {};
+    int results_[2] = {input_ended, input_ended};
+    Value values_[2] = {};
 
     std::uint64_t matched_ = 0;
     std::optional<recorded_difference<Value>> largest_;
