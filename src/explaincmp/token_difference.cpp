@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "file_window.h"
+
 namespace {
 
 constexpr std::size_t chunk = 64 * 1024;
@@ -18,11 +20,11 @@ std::size_t read_at(const token_extent& token, std::uint64_t from, char* into, s
     return std::fread(into, 1, count, token.file);
 }
 
+// The token's first shown bytes from `from` on.
 std::string bytes_from(const token_extent& token, std::uint64_t from)
 {
-    std::string bytes(shown_token_bytes, '\0');
-    bytes.resize(read_at(token, from, bytes.data(), bytes.size()));
-    return bytes;
+    const std::uint64_t left = token.length - std::min(from, token.length);
+    return bytes_at(token.file, token.offset + from, static_cast<std::size_t>(std::min<std::uint64_t>(shown_token_bytes, left)));
 }
 
 }  // namespace
