@@ -282,7 +282,9 @@ TEST(ExplaincmpInput, OutputThatCannotBeWritten)
 
 // The second pass finds lines and columns a block at a time: tokens after
 // runs of white space of every kind and length, across buffer fills, each
-// found where a plain count puts it.
+// found where a plain count puts it, whether it counts from the first byte or
+// from the checkpoints that the run noted in reads of any size (their spacing
+// small here, so that they are thinned out many times over).
 TEST(ExplaincmpInput, SecondPassFindsEveryToken)
 {
     std::mt19937 random(14);
@@ -311,19 +313,27 @@ TEST(ExplaincmpInput, SecondPassFindsEveryToken)
         text += std::string(1 + random() % 80, static_cast<char>('a' + i % 26));
         tokens.push_back({start, text.size(), line, start - line_start + 1});
     }
-    text_stream stream(text);
-    file_rereader again(stream.get(), {text.size(), true});
-    std::uint64_t before = 0;
-    for (const token& expected : tokens) {
-        SCOPED_TRACE(expected.start);
-        const text_position at = again.move_to_token(before, expected.end);
-        ASSERT_EQ(at.offset, expected.start);
-        ASSERT_EQ(at.line, expected.line);
-        ASSERT_EQ(at.column, expected.column);
-        const token_text read = again.read_token(expected.end);
-        ASSERT_EQ(read.length, expected.end - expected.start);
-        ASSERT_EQ(read.first_bytes, text.substr(expected.start, std::min<std::uint64_t>(read.length, shown_token_bytes)));
-        before = expected.end;
+    line_index nothing_noted;
+    line_index noted(16);
+    for (std::size_t at = 0, count = 0; at < text.size(); at += count) {
+        count = std::min<std::size_t>(text.size() - at, random() % 70'000);
+        noted.note(text.data() + at, count);
+    }
+    for (const line_index* lines : {&nothing_noted, &noted}) {
+        text_stream stream(text);
+        file_rereader again(stream.get(), {text.size(), true}, *lines);
+        std::uint64_t before = 0;
+        for (const token& expected : tokens) {
+            SCOPED_TRACE(expected.start);
+            const text_position at = again.move_to_token(before, expected.end);
+            ASSERT_EQ(at.offset, expected.start);
+            ASSERT_EQ(at.line, expected.line);
+            ASSERT_EQ(at.column, expected.column);
+            const token_text read = again.read_token(expected.end);
+            ASSERT_EQ(read.length, expected.end - expected.start);
+            ASSERT_EQ(read.first_bytes, text.substr(expected.start, std::min<std::uint64_t>(read.length, shown_token_bytes)));
+            before = expected.end;
+        }
     }
 }
 

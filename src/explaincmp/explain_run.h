@@ -119,10 +119,10 @@ explanation explain_run(input_file& out_file, input_file& sol_file, compared_fil
     told.matched = run.matched();
     told.pair = run.matched() + 1;
 
-    file_rereader out_again(files.out, files.out_extent);
+    file_rereader out_again(files.out, files.out_extent, out_file.lines());
     locate_matched_pairs(told, run, out_again);
     told.out = reread(out_again, run.out().before, run.out().after, run.out().result);
-    file_rereader sol_again(files.sol, files.sol_extent);
+    file_rereader sol_again(files.sol, files.sol_extent, sol_file.lines());
     told.sol = reread(sol_again, run.sol().before, run.sol().after, run.sol().result);
     tell_read_error(told.out, out_file.run_read_error());
     tell_read_error(told.sol, sol_file.run_read_error());

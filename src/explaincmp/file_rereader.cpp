@@ -7,31 +7,12 @@
 
 #include "common/scanning.h"
 #include "explanation.h"
+#include "line_index.h"
 
 namespace {
 
 // Small enough that the buffer stays in cache while it is counted.
 constexpr std::size_t capacity = 64 * 1024;
-
-// Line feeds sixteen bytes at a time: each byte lane keeps its own tally,
-// which is summed before it can pass 255.
-std::size_t count_line_feeds(const char* bytes, std::size_t count)
-{
-    const __m128i line_feed = _mm_set1_epi8('\n');
-    std::size_t total = 0;
-    while (count >= 16) {
-        const std::size_t blocks = std::min<std::size_t>(count / 16, 255);
-        __m128i tally = _mm_setzero_si128();
-        for (std::size_t i = 0; i < blocks; ++i, bytes += 16)
-            tally = _mm_sub_epi8(tally, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), line_feed));
-        const __m128i sums = _mm_sad_epu8(tally, _mm_setzero_si128());
-        total += static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
-        count -= blocks * 16;
-    }
-    for (; count != 0; --count)
-        total += *bytes++ == '\n';
-    return total;
-}
 
 // How many of `count` bytes from `bytes` on are white space (or, with
 // `white` false, are not) before the first that is the other, sixteen at a
@@ -52,8 +33,8 @@ std::size_t run_length(const char* bytes, std::size_t count)
 
 }  // namespace
 
-file_rereader::file_rereader(std::FILE* file, file_extent extent)
-    : file_(file), extent_(extent), buffer_(new char[capacity])
+file_rereader::file_rereader(std::FILE* file, file_extent extent, const line_index& lines)
+    : file_(file), extent_(extent), lines_(lines), buffer_(new char[capacity])
 {
     std::clearerr(file_);
     std::rewind(file_);
@@ -94,6 +75,12 @@ void file_rereader::skip_to(std::uint64_t offset)
 
 text_position file_rereader::move_to_token(std::uint64_t offset, std::uint64_t limit)
 {
+    const line_checkpoint& checkpoint = lines_.at_or_before(offset);
+    if (checkpoint.offset > position() && checkpoint.offset <= extent_.bytes) {
+        skip_to(checkpoint.offset);
+        line_feeds_ = checkpoint.line_feeds;
+        line_start_ = checkpoint.line_start;
+    }
     while (position() < offset && available())
         pass(static_cast<std::size_t>(std::min<std::uint64_t>(filled_ - index_, offset - position())));
     while (position() < limit && available()) {

@@ -1,7 +1,9 @@
 // The second pass over a file that a comparison run has read: from the start
 // again, through a fixed buffer, to tell the line and column of an offset and
-// the text of the token there. Memory does not depend on the file, and it
-// passes white space and lines a block at a time, as the run does.
+// the text of the token there. It starts counting lines at the run's latest
+// checkpoint before an offset, so it reads little more than the bytes around
+// what it tells; memory does not depend on the file, and it passes white space
+// and lines a block at a time, as the run does.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "compared_files.h"
+#include "line_index.h"
 
 struct text_position {
     std::uint64_t offset = 0;
@@ -27,8 +30,9 @@ struct token_text {
 class file_rereader {
 public:
     // The file must be seekable, and hold what `extent` says; reading starts
-    // again at its first byte and goes no further than the extent.
-    file_rereader(std::FILE* file, file_extent extent);
+    // again at its first byte and goes no further than the extent. `lines`
+    // is what the run noted of the same file, and must outlive this.
+    file_rereader(std::FILE* file, file_extent extent, const line_index& lines);
 
     // Moves forward to `offset`, then past white space but not beyond `limit`,
     // and tells where that is. Offsets only grow from one call to the next.
@@ -50,6 +54,7 @@ private:
 
     std::FILE* file_;
     file_extent extent_;
+    const line_index& lines_;
     std::unique_ptr<char[]> buffer_;
     std::size_t filled_ = 0;
     std::size_t index_ = 0;

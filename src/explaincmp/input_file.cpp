@@ -80,6 +80,7 @@ ssize_t input_file::read_source(char* into, std::size_t count)
         // A read that fails after some bytes gives those first, then the error.
         if (got != 0) {
             keep(into, got);
+            lines_.note(into, got);
             read_ += got;
             return static_cast<ssize_t>(got);
         }

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 #include "compared_files.h"
+#include "line_index.h"
 
 struct read_failure {
     int error;             // an errno value
@@ -50,6 +51,9 @@ public:
     // What the view holds of the file; valid once view() was called.
     file_extent extent() const { return extent_; }
 
+    // Where lines begin in what the run has read so far.
+    const line_index& lines() const { return lines_; }
+
     // The first read error of the run, if it met one. The run took it for
     // the end of the file, as the checkers do.
     const std::optional<read_failure>& run_read_error() const { return run_error_; }
@@ -80,6 +84,7 @@ private:
     std::FILE* copy_ = nullptr;   // null when not copied, or when the copy failed
     int copy_error_ = 0;
     std::uint64_t read_ = 0;      // bytes read from the file so far
+    line_index lines_;            // of those bytes
     bool source_ended_ = false;   // its end was reached
     int source_error_ = 0;        // of a read that failed; nothing is read after it
     std::optional<read_failure> run_error_;

@@ -1,0 +1,67 @@
+#include "line_index.h"
+
+#include <algorithm>
+#include <cstring>
+#include <emmintrin.h>
+
+namespace {
+
+// A fixed number of checkpoints: when they are all taken, every other one is
+// dropped and the spacing doubles, so that they cover any length of file and
+// no two lie more than twice the spacing apart.
+constexpr std::size_t capacity = 1024;
+
+}  // namespace
+
+// Sixteen bytes at a time: each byte lane keeps its own tally, which is
+// summed before it can pass 255.
+std::size_t count_line_feeds(const char* bytes, std::size_t count)
+{
+    const __m128i line_feed = _mm_set1_epi8('\n');
+    std::size_t total = 0;
+    while (count >= 16) {
+        const std::size_t blocks = std::min<std::size_t>(count / 16, 255);
+        __m128i tally = _mm_setzero_si128();
+        for (std::size_t i = 0; i < blocks; ++i, bytes += 16)
+            tally = _mm_sub_epi8(tally, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), line_feed));
+        const __m128i sums = _mm_sad_epu8(tally, _mm_setzero_si128());
+        total += static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+        count -= blocks * 16;
+    }
+    for (; count != 0; --count)
+        total += *bytes++ == '\n';
+    return total;
+}
+
+line_index::line_index(std::uint64_t first_spacing) : spacing_(first_spacing)
+{
+    checkpoints_.reserve(capacity);
+    checkpoints_.push_back(end_);
+}
+
+void line_index::note(const char* bytes, std::size_t count)
+{
+    if (end_.offset >= checkpoints_.back().offset + spacing_) {
+        if (checkpoints_.size() == capacity) {
+            for (std::size_t i = 1; i < capacity / 2; ++i)
+                checkpoints_[i] = checkpoints_[2 * i];
+            checkpoints_.resize(capacity / 2);
+            spacing_ *= 2;
+        }
+        checkpoints_.push_back(end_);
+    }
+    if (const void* const latest = memrchr(bytes, '\n', count)) {
+        end_.line_feeds += count_line_feeds(bytes, count);
+        end_.line_start = end_.offset + static_cast<std::uint64_t>(static_cast<const char*>(latest) - bytes) + 1;
+    }
+    end_.offset += count;
+}
+
+const line_checkpoint& line_index::at_or_before(std::uint64_t offset) const
+{
+    if (offset >= end_.offset)
+        return end_;
+    const auto after = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), offset,
+                                        [](std::uint64_t wanted, const line_checkpoint& point) { return wanted < point.offset; });
+    return *(after - 1);
+}
