@@ -13,20 +13,25 @@ constexpr std::size_t capacity = 1024;
 
 }  // namespace
 
-// Sixteen bytes at a time: each byte lane keeps its own tally, which is
-// summed before it can pass 255.
+// Sixty-four bytes at a time: each byte lane of the tally counts the line
+// feeds of its place in four blocks, and is summed before it can pass 255.
 std::size_t count_line_feeds(const char* bytes, std::size_t count)
 {
     const __m128i line_feed = _mm_set1_epi8('\n');
+    const auto line_feeds_in = [&](std::size_t block) {
+        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * block)), line_feed);
+    };
     std::size_t total = 0;
-    while (count >= 16) {
-        const std::size_t blocks = std::min<std::size_t>(count / 16, 255);
+    while (count >= 64) {
+        const std::size_t steps = std::min<std::size_t>(count / 64, 255 / 4);
         __m128i tally = _mm_setzero_si128();
-        for (std::size_t i = 0; i < blocks; ++i, bytes += 16)
-            tally = _mm_sub_epi8(tally, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), line_feed));
+        for (std::size_t i = 0; i < steps; ++i, bytes += 64) {
+            const __m128i pairs = _mm_add_epi8(line_feeds_in(0), line_feeds_in(1));
+            tally = _mm_sub_epi8(tally, _mm_add_epi8(pairs, _mm_add_epi8(line_feeds_in(2), line_feeds_in(3))));
+        }
         const __m128i sums = _mm_sad_epu8(tally, _mm_setzero_si128());
         total += static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
-        count -= blocks * 16;
+        count -= steps * 64;
     }
     for (; count != 0; --count)
         total += *bytes++ == '\n';
