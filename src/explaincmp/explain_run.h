@@ -13,6 +13,7 @@
 #include "common/comparison_run.h"
 #include "common/stream_reader.h"
 #include "compared_files.h"
+#include "difference_bound.h"
 #include "explanation.h"
 #include "file_rereader.h"
 #include "input_file.h"
@@ -57,11 +58,13 @@ struct told_run {
 
     void after_match(const typename Kind::value_type& out, const typename Kind::value_type& sol, bool matched)
     {
-        // The same decimal twice differs by nothing: once a difference that
-        // is a number leads, such a pair only adds to the count, and its
-        // values need no conversion, which the checker itself no longer makes.
+        // Once a difference that is a number leads, a matched pair whose
+        // digits show it cannot pass that difference (the same decimal twice
+        // differs by nothing) only adds to the count, and its values need no
+        // conversion, which the checker itself no longer makes.
         if constexpr (requires { out.is_converted(); }) {
-            if (matched && out == sol && !out.is_converted() && run.largest() && !std::isnan(run.largest()->difference)) {
+            if (matched && !out.is_converted() && run.largest() && !std::isnan(run.largest()->difference) &&
+                (out == sol || difference_within(out, sol, run.largest()->difference))) {
                 run.count_match();
                 return;
             }

@@ -1,0 +1,50 @@
+// Whether a matched pair of reals can have a larger difference than the
+// largest one recorded so far, told from their digits by a conversion that
+// is cheap because it may be a little off. A pair that cannot is only
+// counted, so that explaincmp converts no more pairs than it has to.
+//
+// Why the bound holds. With u = 2^-53, the double A nearest to a plain
+// decimal a = s 10^p lies within u|a| of it. For |p| <= 22, x = fl(fl(s) /
+// 10^-p) or fl(fl(s) 10^p) rounds twice, each time within u, so |x - a| <=
+// 2.01 u |a| and |A - x| <= 3.01 u |a| <= 3.02 u |x|. Then
+//
+//     |A - B| <= |x - y| + 3.02 u (|x| + |y|).
+//
+// The bound below is |x - y| + 8 u (|x| + |y|), then times 1 + 8 u, in
+// doubles: the difference, the sum and their sum each round within a factor
+// 1 - u (the product by 2^-50 is exact), and (1 - u)^3 (1 + 8 u) >= 1, so
+// the computed bound is at least |x - y| + 8 u (|x| + |y|), and so at least
+// |A - B|. When it is at most a double D, so is |A - B|, and so is fl(|A -
+// B|), since rounding is monotone and D is a double: the pair's difference
+// does not pass D.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "nearcmp/real_conversion.h"
+#include "nearcmp/real_value.h"
+
+// A plain decimal's number within 2.01 u of it, or NaN for any value this
+// cannot take: a converted one, a power beyond 10^22 either way, or a
+// significand that its conversion does not take (2^63 or more).
+inline double approximate_number(const real_value& value)
+{
+    if (value.is_converted() || value.power < -max_exact_power || value.power > max_exact_power ||
+        value.significand >> 63 != 0)
+        return NAN;
+    const exact_scaling& scaling = exact_scalings[value.power + max_exact_power];
+    const double magnitude = exact_double(value.significand) / scaling.divisor * scaling.multiplier;
+    return value.negative ? -magnitude : magnitude;
+}
+
+// Whether the doubles of out and sol certainly differ by no more than
+// `limit`, a double; false where that is not certain.
+inline bool difference_within(const real_value& out, const real_value& sol, double limit)
+{
+    const double x = approximate_number(out);
+    const double y = approximate_number(sol);
+    const double bound = (std::fabs(x - y) + (std::fabs(x) + std::fabs(y)) * 0x1p-50) * (1 + 0x1p-50);
+    // A NaN bound, from a value not taken, fails the test.
+    return bound <= limit;
+}

@@ -1,0 +1,67 @@
+// explaincmp's bound on a matched pair's difference, which lets it skip
+// converting pairs that cannot change the largest difference: it must never
+// say "within" a limit that the doubles' difference passes, and it must say
+// so for most pairs that a limit clears by a little, or it saves nothing. The
+// pairs are the hard ones that nearcmp's digit decision is held to, with
+// limits at their doubles' difference and one step either side of it.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "difference_bound.h"
+#include "memory_streams.h"
+#include "near_pair_generator.h"
+#include "nearcmp/real_kind.h"
+#include "owned_reader.h"
+#include "real_reference.h"
+
+namespace {
+
+real_value read(const std::string& text)
+{
+    const text_stream stream(text + "  ");
+    owned_reader reader(stream.get());
+    real_value value;
+    EXPECT_EQ(real_kind::read_value(reader, value), value_stored) << text;
+    return value;
+}
+
+TEST(ExplaincmpDifferenceBound, NeverClearsALimitTheDoublesPass)
+{
+    constexpr int pair_count = 200'000;
+    near_pair_generator generator(0xD1FF'B0D0'2026'1219);
+    int cleared = 0;
+    int taken = 0;
+    for (int i = 0; i < pair_count; ++i) {
+        const number_pair pair = generator.next();
+        const real_value out = read(pair.out);
+        const real_value sol = read(pair.sol);
+        const double out_double = read_real_reference(pair.out).value;
+        const double sol_double = read_real_reference(pair.sol).value;
+        const double difference = std::fabs(out_double - sol_double);
+        SCOPED_TRACE(pair.out + " against " + pair.sol);
+        ASSERT_FALSE(difference_within(out, sol, std::nextafter(difference, -1.0)));
+        if (std::isnan(approximate_number(out)) || std::isnan(approximate_number(sol)))
+            continue;
+        ++taken;
+        // Its slack is some 2^-49 of the magnitudes, and no more.
+        const double clear_limit = difference * (1 + 0x1p-45) + (std::fabs(out_double) + std::fabs(sol_double)) * 0x1p-48;
+        cleared += difference_within(out, sol, clear_limit);
+    }
+    EXPECT_GT(taken, pair_count / 2);
+    EXPECT_EQ(cleared, taken);
+}
+
+// What the bound does not take: it says nothing of them, whatever the limit.
+TEST(ExplaincmpDifferenceBound, LeavesOtherValuesToTheDoubles)
+{
+    for (const char* text : {"0x1p-3", "inf", "nan", "1e23", "1e-23", "9223372036854775808", "0.9223372036854775808"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(std::isnan(approximate_number(read(text))));
+        EXPECT_FALSE(difference_within(read(text), read("0"), INFINITY));
+    }
+    EXPECT_TRUE(difference_within(read("9223372036854775807"), read("9223372036854775807"), 1e5));
+}
+
+}  // namespace
