@@ -180,6 +180,43 @@ TEST(ExplaincmpInput, ReadsABoundedAmountPastTheStop)
     EXPECT_LT(*plain.bytes_read, bound);
 }
 
+// Nor does it read again what lies before: the run's checkpoints take the
+// second pass to the end of a long accepted file, and past 64 MiB of white
+// space before the deciding token, with lines and columns counted right.
+TEST(ExplaincmpInput, SecondPassReadsOnlyAroundWhatItTells)
+{
+    const scratch_folder folder;
+    constexpr std::size_t size = 64 << 20;
+    std::string lines;
+    for (int i = 0; lines.size() < size; ++i)
+        lines += std::to_string(1'000'000 + i % 1'000'000) + "\n";
+    const std::string long_file = folder.write_file("lines", lines).string();
+    const std::string spaces = folder.write_file("spaces", std::string(size, ' ') + "\t1\n").string();
+    const std::string two = folder.write_file("two", "2").string();
+    constexpr std::uint64_t second_pass_bound = 8 << 20;
+    const struct {
+        std::string out;
+        std::string sol;
+        std::uint64_t run_reads;  // bytes, both files
+        json out_read;
+    } cases[] = {
+        {long_file, long_file, 2 * lines.size(),
+         {{"read", "end"}, {"line", lines.size() / 8 + 1}, {"column", 1}, {"offset", lines.size()}}},
+        {spaces, two, size + 4,
+         {{"read", "value"}, {"line", 1}, {"column", size + 2}, {"offset", size + 1}, {"text", "1"}, {"length", 1},
+          {"value", "1"}}},
+    };
+    for (const auto& [out, sol, run_reads, out_read] : cases) {
+        SCOPED_TRACE(out);
+        const checker_run run = run_checker(EXPLAINCMP_PATH, {"exact", out, sol, "--json"});
+        ASSERT_TRUE(run.bytes_read.has_value());
+        EXPECT_LT(*run.bytes_read, run_reads + second_pass_bound);
+        json told = parsed(run)["out"];
+        told.erase("context");
+        EXPECT_EQ(told, out_read);
+    }
+}
+
 // A pipe, standard input as "-", and an endless pipe: each is copied as it
 // is read, and told as a file would be.
 TEST(ExplaincmpInput, StreamsThatCannotSeek)

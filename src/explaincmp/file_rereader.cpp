@@ -73,16 +73,24 @@ void file_rereader::skip_to(std::uint64_t offset)
     fseeko(file_, static_cast<off_t>(offset), SEEK_SET);
 }
 
+void file_rereader::go_on_at(const line_checkpoint& checkpoint)
+{
+    skip_to(checkpoint.offset);
+    line_feeds_ = checkpoint.line_feeds;
+    line_start_ = checkpoint.line_start;
+}
+
 text_position file_rereader::move_to_token(std::uint64_t offset, std::uint64_t limit)
 {
-    const line_checkpoint& checkpoint = lines_.at_or_before(offset);
-    if (checkpoint.offset > position() && checkpoint.offset <= extent_.bytes) {
-        skip_to(checkpoint.offset);
-        line_feeds_ = checkpoint.line_feeds;
-        line_start_ = checkpoint.line_start;
-    }
+    const line_checkpoint& before = lines_.at_or_before(offset);
+    if (before.offset > position() && before.offset <= extent_.bytes)
+        go_on_at(before);
     while (position() < offset && available())
         pass(static_cast<std::size_t>(std::min<std::uint64_t>(filled_ - index_, offset - position())));
+    // Up to a checkpoint with no text since here, there is only white space.
+    const line_checkpoint& white = lines_.at_or_before(limit);
+    if (white.offset > position() && white.text_end <= position() && white.offset <= extent_.bytes)
+        go_on_at(white);
     while (position() < limit && available()) {
         const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(filled_ - index_, limit - position()));
         const std::size_t white = run_length<true>(buffer_.get() + index_, count);

@@ -51,6 +51,8 @@ private:
     void pass(std::size_t count);
     // Goes on at `offset`, which lies ahead, without reading what comes before.
     void skip_to(std::uint64_t offset);
+    // Goes on at a checkpoint that lies ahead, with its count of lines.
+    void go_on_at(const line_checkpoint& checkpoint);
 
     std::FILE* file_;
     file_extent extent_;

@@ -1,8 +1,11 @@
 #include "line_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <emmintrin.h>
+
+#include "common/scanning.h"
 
 namespace {
 
@@ -10,6 +13,30 @@ namespace {
 // dropped and the spacing doubles, so that they cover any length of file and
 // no two lie more than twice the spacing apart.
 constexpr std::size_t capacity = 1024;
+
+// How many of `count` bytes from `bytes` on come up to the last that is not
+// white space, 0 when all are: most of what a run reads at a time ends
+// within a token or a short run of white space, so the search from the back
+// stops at once, and a long run of white space is passed four blocks to a
+// test, as the readers pass it; the block where it ends is found again below.
+std::size_t text_end_in(const char* bytes, std::size_t count)
+{
+    constexpr auto block = static_cast<std::size_t>(block_size);
+    for (; count >= 4 * block; count -= 4 * block) {
+        const char* const blocks = bytes + count - 4 * block;
+        if ((non_white_space_mask(blocks) | non_white_space_mask(blocks + block) |
+             non_white_space_mask(blocks + 2 * block) | non_white_space_mask(blocks + 3 * block)) != 0)
+            break;
+    }
+    while (count >= block) {
+        if (const unsigned text = non_white_space_mask(bytes + count - block))
+            return count - static_cast<std::size_t>(std::countl_zero(text << 16));
+        count -= block;
+    }
+    while (count != 0 && is_white_space(static_cast<unsigned char>(bytes[count - 1])))
+        --count;
+    return count;
+}
 
 }  // namespace
 
@@ -59,6 +86,8 @@ void line_index::note(const char* bytes, std::size_t count)
         end_.line_feeds += count_line_feeds(bytes, count);
         end_.line_start = end_.offset + static_cast<std::uint64_t>(static_cast<const char*>(latest) - bytes) + 1;
     }
+    if (const std::size_t text = text_end_in(bytes, count))
+        end_.text_end = end_.offset + text;
     end_.offset += count;
 }
 

@@ -1,9 +1,11 @@
 // Where lines begin in what the comparison run read of a file, noted as the
 // run reads it: a bounded set of checkpoints, each the count of line feeds
-// before an offset and where the latest of them ended. The second pass starts
-// counting at the checkpoint nearest before an offset instead of at the
-// file's first byte, so that telling the line of a token near the end of a
-// file of gigabytes does not cost a second read of all of it.
+// before an offset, where the latest of them ended and where the latest byte
+// that is not white space ended. The second pass starts counting at the
+// checkpoint nearest before an offset instead of at the file's first byte,
+// and passes white space from one checkpoint to the next without reading it,
+// so that telling the line of a token near the end of a file of gigabytes, or
+// after gigabytes of white space, does not cost a second read of all of it.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +19,7 @@ struct line_checkpoint {
     std::uint64_t offset = 0;
     std::uint64_t line_feeds = 0;  // before the offset
     std::uint64_t line_start = 0;  // the offset after the latest of them, or 0
+    std::uint64_t text_end = 0;    // after the latest byte that is not white space, or 0
 };
 
 class line_index {
