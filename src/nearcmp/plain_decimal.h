@@ -39,10 +39,13 @@ inline std::uint32_t digit_mask32(const char* p)
 // cannot continue any number (no letter or digit), consumes the number,
 // stores it as written and returns true. Otherwise consumes
 // nothing and returns false, and the general scanner decides.
-// The parts are read off the digit mask and combined without a branch: a
-// file that mixes forms (a point or none, an exponent or none, either sign)
-// would mispredict them. Defined here so that the comparison loop reads a
-// number without a call.
+// The sign, the integer digits and the fraction are read off the digit mask
+// and combined without a branch: a file that mixes forms (a point or none,
+// either sign) would mispredict them. The exponent is the one part behind a
+// branch: its work is a fifth of the whole, and skipping it where there is
+// none saves more than the branch costs even when forms with and without an
+// exponent come in random order. Defined here so that the comparison loop
+// reads a number without a call.
 inline bool read_plain_decimal(stream_reader& in, real_value& value)
 {
     using namespace plain_decimal;
@@ -63,24 +66,23 @@ inline bool read_plain_decimal(stream_reader& in, real_value& value)
         return false;
     position += has_point + fraction_count;
 
-    const bool has_exponent = lower_case(static_cast<unsigned char>(start[position])) == 'e';
-    const bool exponent_negative = start[position + 1] == '-';
-    const int exponent_digits = position + 1 + (exponent_negative || start[position + 1] == '+');
-    const int exponent_count = std::countr_one(digit_bits >> exponent_digits);
-    // "1e" or "1e+" alone is only a beginning: the scanner says so.
-    if (has_exponent & (static_cast<unsigned>(exponent_count - 1) >= max_exponent_digits))
-        return false;
-    position += (exponent_digits + exponent_count - position) & -int{has_exponent};
+    int exponent = 0;
+    if (lower_case(static_cast<unsigned char>(start[position])) == 'e') {
+        const bool exponent_negative = start[position + 1] == '-';
+        const int exponent_digits = position + 1 + (exponent_negative || start[position + 1] == '+');
+        const int exponent_count = std::countr_one(digit_bits >> exponent_digits);
+        // "1e" or "1e+" alone is only a beginning: the scanner says so.
+        if (static_cast<unsigned>(exponent_count - 1) >= max_exponent_digits)
+            return false;
+        const int exponent_magnitude = static_cast<int>(leading_four_digits_value(start + exponent_digits, exponent_count));
+        exponent = exponent_negative ? -exponent_magnitude : exponent_magnitude;
+        position = exponent_digits + exponent_count;
+    }
     // Every run stops at limit(), where the number may go on in the next fill.
     const char* const end = start + position;
     if (end == in.limit() || may_continue_number[static_cast<unsigned char>(*end)])
         return false;
 
-    // Without an exponent the count is of whatever digits follow, and unused.
-    const int exponent_magnitude =
-        static_cast<int>(leading_four_digits_value(start + exponent_digits, std::min(exponent_count, max_exponent_digits))) &
-        -int{has_exponent};
-    const int exponent = (exponent_magnitude ^ -int{exponent_negative}) + int{exponent_negative};
     const int leading_count = significand_count < 16 ? significand_count : 16;
     std::uint64_t significand = leading_block_digits_value(bytes_without_point(digits, integer_count), leading_count);
     for (int i = 16; i < significand_count; ++i)
