@@ -49,9 +49,9 @@ inline std::uint64_t pairs_value(__m128i pairs)
     return std::uint64_t{group<0>(eights)} * 100'000'000 + group<1>(eights);
 }
 
-// Sixteen bytes of all ones, then sixteen zeros; aligned so that no 16 bytes
-// read from it cross a cache line.
-alignas(32) inline constexpr unsigned char ones_then_zeros[32] = {
+// Sixteen bytes of all ones, then thirty-two zeros; aligned so that no 16
+// bytes read from it cross a cache line.
+alignas(64) inline constexpr unsigned char ones_then_zeros[48] = {
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
 // All ones in the first `count` (0 to 16) bytes, zeros in the rest: one load,
@@ -61,17 +61,11 @@ inline __m128i first_bytes(int count)
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(ones_then_zeros + 16 - count));
 }
 
-// The 16 bytes moved up by `places` (0 to 16) bytes, zeros coming in at the
-// front. SSE2 shifts bytes only by constant counts, but its 64-bit lanes by
-// a count in a register, and a count past 63 gives zero.
-inline __m128i bytes_moved_up(__m128i bytes, int places)
+// All ones but in the last `count` (0 to 32; 16 and more: all) bytes, which
+// are zeros.
+inline __m128i all_but_last_bytes(int count)
 {
-    const int bits = 8 * places;
-    const __m128i low_in_high = _mm_slli_si128(bytes, 8);
-    const __m128i within_lanes = _mm_sll_epi64(bytes, _mm_cvtsi32_si128(bits));
-    const __m128i across_lanes = _mm_srl_epi64(low_in_high, _mm_cvtsi32_si128(64 - bits));
-    const __m128i past_a_lane = _mm_sll_epi64(low_in_high, _mm_cvtsi32_si128(bits - 64));
-    return _mm_or_si128(_mm_or_si128(within_lanes, across_lanes), past_a_lane);
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(ones_then_zeros + count));
 }
 
 }  // namespace digit_block
@@ -99,14 +93,14 @@ inline std::uint64_t sixteen_digits_value(const char* digits)
     return pairs_value(weigh_pairs(_mm_unpacklo_epi8(values, zero), _mm_unpackhi_epi8(values, zero), 10));
 }
 
-// The number that the first `count` (0 to 16) of 16 digit bytes in a
-// register spell. They move to the end, behind zeros; then in 16-bit lanes,
+// The number that the last `count` (0 to 16) of 16 digit bytes in a
+// register spell; the bytes before them can hold anything. In 16-bit lanes,
 // where the first digit of each pair is the low byte, a multiply and an add
 // make the pairs.
-inline std::uint64_t leading_block_digits_value(__m128i bytes, int count)
+inline std::uint64_t trailing_block_digits_value(__m128i bytes, int count)
 {
     using namespace digit_block;
-    const __m128i digits = bytes_moved_up(_mm_and_si128(digit_values(bytes), first_bytes(count)), 16 - count);
+    const __m128i digits = _mm_andnot_si128(all_but_last_bytes(count), digit_values(bytes));
     const __m128i firsts = _mm_and_si128(digits, _mm_set1_epi16(0xFF));
     return pairs_value(_mm_add_epi16(_mm_mullo_epi16(firsts, _mm_set1_epi16(10)), _mm_srli_epi16(digits, 8)));
 }

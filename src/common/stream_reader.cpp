@@ -3,10 +3,10 @@
 #include <cstring>
 
 stream_reader::stream_reader(std::FILE* stream, buffer& storage)
-    : stream_(stream), buffer_(storage.bytes), next_(buffer_), end_(buffer_)
+    : stream_(stream), buffer_(storage.bytes + front_padding), next_(buffer_), end_(buffer_)
 {
     // Before the first fill the reader is empty, and the padding follows it.
-    std::memset(buffer_, 0, padding);
+    std::memset(storage.bytes, 0, front_padding + padding);
 }
 
 bool stream_reader::refill()

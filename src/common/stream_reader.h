@@ -12,12 +12,15 @@ public:
     static constexpr std::size_t capacity = 64 * 1024;
     // Bytes that stay readable past limit(), all of them NUL.
     static constexpr std::size_t padding = 8;
+    // Bytes that stay readable before the first byte of a fill, so that a
+    // scan may load a block that ends at a byte near its start.
+    static constexpr std::size_t front_padding = 16;
 
     // Where a reader keeps the bytes of one fill. Two of them are more than a
     // judge's tightest stack limit holds, so the programs keep theirs in
     // static storage, which is zero from the start and costs no code.
     struct buffer {
-        char bytes[capacity + padding];
+        char bytes[front_padding + capacity + padding];
     };
 
     // Reads `stream` into `storage`, which must outlive the reader and serve
@@ -40,7 +43,8 @@ public:
 
     // Direct access for scanning loops: the buffered bytes not yet consumed are
     // [cursor(), limit()), and `padding` NUL bytes follow limit(), so a loop
-    // can stop on a byte class that excludes NUL and then check for limit().
+    // can stop on a byte class that excludes NUL and then check for limit();
+    // `front_padding` bytes before the fill's first byte can be read too.
     const char* cursor() const { return next_; }
     const char* limit() const { return end_; }
     void consume_to(const char* position) { next_ = position; }

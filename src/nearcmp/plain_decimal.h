@@ -65,6 +65,7 @@ inline bool read_plain_decimal(stream_reader& in, real_value& value)
     if (significand_count == 0 || significand_count > max_significand_digits)
         return false;
     position += has_point + fraction_count;
+    const char* const digits_end = start + position;
 
     int exponent = 0;
     if (lower_case(static_cast<unsigned char>(start[position])) == 'e') {
@@ -83,10 +84,19 @@ inline bool read_plain_decimal(stream_reader& in, real_value& value)
     if (end == in.limit() || may_continue_number[static_cast<unsigned char>(*end)])
         return false;
 
-    const int leading_count = significand_count < 16 ? significand_count : 16;
-    std::uint64_t significand = leading_block_digits_value(bytes_without_point(digits, integer_count), leading_count);
-    for (int i = 16; i < significand_count; ++i)
-        significand = significand * 10 + static_cast<unsigned>(digits[i + (i >= integer_count)] - '0');
+    // The last 16 digits at most come from the block that ends where they
+    // end, already in place at its end; the rare first ones of 17 to 19, one
+    // at a time. Without a point, the block that ends one byte further on
+    // holds them before its last byte.
+    const int trailing_count = significand_count < 16 ? significand_count : 16;
+    std::uint64_t significand = trailing_block_digits_value(
+        bytes_before_without_point(digits_end + !has_point, fraction_count), trailing_count);
+    if (significand_count > 16) {
+        std::uint64_t leading = 0;
+        for (int i = 0; i < significand_count - 16; ++i)
+            leading = leading * 10 + static_cast<unsigned>(digits[i + (i >= integer_count)] - '0');
+        significand += leading * 10'000'000'000'000'000;
+    }
     in.consume_to(end);
     value = {significand, exponent - fraction_count, *start == '-'};
     return true;

@@ -1,6 +1,7 @@
 // What a real number's digits need beyond the common digit blocks: its
-// leading zeros found sixteen at a time, its point taken out of a block of
-// digits, and a short exponent's value, all without a branch.
+// leading zeros found sixteen at a time, its point taken out of the block of
+// digits that ends where they end, and a short exponent's value, all without
+// a branch.
 #pragma once
 
 #include <emmintrin.h>
@@ -20,15 +21,16 @@ inline std::uint32_t nonzero_mask16(const char* p)
     return ~static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('0')))) & 0xFFFF;
 }
 
-// The 16 bytes at p with the one at `point` (0 to 16; 16 and more: none)
-// taken out: those before it from p, the rest from one byte further on.
-// 17 bytes must be readable.
-inline __m128i bytes_without_point(const char* p, int point)
+// The 16 bytes before `end`, the last `after_point` (0 to 32; 16 and more:
+// all) of them as they are and those before from one byte further back, so
+// that a point just before those is taken out. 17 bytes before `end` must be
+// readable.
+inline __m128i bytes_before_without_point(const char* end, int after_point)
 {
-    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-    const __m128i in_front = digit_block::first_bytes(point < 16 ? point : 16);
-    return _mm_or_si128(_mm_and_si128(in_front, before), _mm_andnot_si128(in_front, after));
+    const __m128i at_end = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 17));
+    const __m128i in_front = digit_block::all_but_last_bytes(after_point);
+    return _mm_or_si128(_mm_and_si128(in_front, before), _mm_andnot_si128(in_front, at_end));
 }
 
 // The number that the first `count` (0 to 4) bytes at p spell; four bytes
