@@ -88,9 +88,8 @@ inline bool read_plain_decimal(stream_reader& in, real_value& value)
     // end, already in place at its end; the rare first ones of 17 to 19, one
     // at a time. Without a point, the block that ends one byte further on
     // holds them before its last byte.
-    const int trailing_count = significand_count < 16 ? significand_count : 16;
     std::uint64_t significand = trailing_block_digits_value(
-        bytes_before_without_point(digits_end + !has_point, fraction_count), trailing_count);
+        bytes_before_without_point(digits_end + !has_point, fraction_count), significand_count);
     if (significand_count > 16) {
         std::uint64_t leading = 0;
         for (int i = 0; i < significand_count - 16; ++i)
