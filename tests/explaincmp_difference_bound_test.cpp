@@ -1,9 +1,9 @@
 // explaincmp's bound on a matched pair's difference, which lets it skip
 // converting pairs that cannot change the largest difference: it must never
-// say "within" a limit that the doubles' difference passes, and it must say
-// so for most pairs that a limit clears by a little, or it saves nothing. The
-// pairs are the hard ones that nearcmp's digit decision is held to, with
-// limits at their doubles' difference and one step either side of it.
+// say "within" a limit one step below the doubles' difference, and it must
+// say so for every pair it takes once the limit passes that difference by
+// the bound's own slack, or it is looser than its proof and saves less. The
+// pairs are the hard ones that nearcmp's digit decision is held to.
 #include <cmath>
 #include <string>
 

@@ -1,8 +1,9 @@
 // explaincmp's input side: what it does with files that are not plain files
 // (directories, devices, pipes, standard input), with read errors, with files
 // that change under it and with an output that cannot be written; and that
-// it reads only a bounded amount past where the run stopped, counted in
-// bytes read, whatever the files hold.
+// it reads only a bounded amount past where the run stopped, and again only
+// around what it tells before that, counted in bytes read, whatever the
+// files hold.
 #include <cstdio>
 #include <fcntl.h>
 #include <random>

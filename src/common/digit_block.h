@@ -94,9 +94,9 @@ inline std::uint64_t sixteen_digits_value(const char* digits)
 }
 
 // The number that the last `count` (0 to 32; 16 and more: all) of 16 digit
-// bytes in a register spell; the bytes before them can hold anything. In 16-bit lanes,
-// where the first digit of each pair is the low byte, a multiply and an add
-// make the pairs.
+// bytes in a register spell; the bytes before them can hold anything. In
+// 16-bit lanes, where the first digit of each pair is the low byte, a
+// multiply and an add make the pairs.
 inline std::uint64_t trailing_block_digits_value(__m128i bytes, int count)
 {
     using namespace digit_block;

@@ -88,9 +88,10 @@ text_position file_rereader::move_to_token(std::uint64_t offset, std::uint64_t l
     while (position() < offset && available())
         pass(static_cast<std::size_t>(std::min<std::uint64_t>(filled_ - index_, offset - position())));
     // Up to a checkpoint with no text since here, there is only white space.
-    const line_checkpoint& white = lines_.at_or_before(limit);
-    if (white.offset > position() && white.text_end <= position() && white.offset <= extent_.bytes)
-        go_on_at(white);
+    const line_checkpoint& past_white_space = lines_.at_or_before(limit);
+    if (past_white_space.offset > position() && past_white_space.text_end <= position() &&
+        past_white_space.offset <= extent_.bytes)
+        go_on_at(past_white_space);
     while (position() < limit && available()) {
         const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(filled_ - index_, limit - position()));
         const std::size_t white = run_length<true>(buffer_.get() + index_, count);

@@ -51,7 +51,8 @@ public:
     // What the view holds of the file; valid once view() was called.
     file_extent extent() const { return extent_; }
 
-    // Where lines begin in what the run has read so far.
+    // Where lines begin in what has been read of the file so far: by the
+    // run, and for a copy also what view() reads past its stop.
     const line_index& lines() const { return lines_; }
 
     // The first read error of the run, if it met one. The run took it for
