@@ -97,6 +97,8 @@ inline bool read_plain_decimal(stream_reader& in, real_value& value)
         significand += leading * 10'000'000'000'000'000;
     }
     in.consume_to(end);
-    value = {significand, exponent - fraction_count, *start == '-'};
+    value.set_significand(significand);
+    value.power = exponent - fraction_count;
+    value.negative = *start == '-';
     return true;
 }

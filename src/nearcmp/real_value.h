@@ -4,6 +4,7 @@
 #pragma once
 
 #include <bit>
+#include <emmintrin.h>
 #include <cstdint>
 #include <limits>
 
@@ -21,6 +22,22 @@ struct real_value {
     static real_value converted(double value)
     {
         return {std::bit_cast<std::uint64_t>(value), converted_power, false};
+    }
+
+    // With one 64-bit store. A 32-bit build works the digits out in two
+    // registers, and left to itself stores the halves to a temporary and
+    // copies that on with one 64-bit load, which waits until both halves are
+    // stored, and so does the conversion that loads the digits whole again;
+    // joined in a vector register, they go to their place at once.
+    void set_significand(std::uint64_t digits)
+    {
+        if constexpr (sizeof(void*) == 8) {
+            significand = digits;
+        } else {
+            const __m128i halves = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(digits)),
+                                                      _mm_cvtsi32_si128(static_cast<int>(digits >> 32)));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(&significand), halves);
+        }
     }
 
     bool is_converted() const { return power == converted_power; }
