@@ -4,8 +4,8 @@
 #pragma once
 
 #include <bit>
-#include <emmintrin.h>
 #include <cstdint>
+#include <emmintrin.h>
 #include <limits>
 
 struct real_value {
