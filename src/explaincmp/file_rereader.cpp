@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
-#include <emmintrin.h>
 
 #include "common/scanning.h"
 #include "explanation.h"
@@ -53,12 +51,7 @@ bool file_rereader::available()
 
 void file_rereader::pass(std::size_t count)
 {
-    // Only the latest line feed matters for the column.
-    const char* const begin = buffer_.get() + index_;
-    if (const void* const latest = memrchr(begin, '\n', count)) {
-        line_feeds_ += count_line_feeds(begin, count);
-        line_start_ = buffer_offset_ + static_cast<std::uint64_t>(static_cast<const char*>(latest) - buffer_.get()) + 1;
-    }
+    count_lines(buffer_.get() + index_, count, position(), line_feeds_, line_start_);
     index_ += count;
 }
 

@@ -38,8 +38,6 @@ std::size_t text_end_in(const char* bytes, std::size_t count)
     return count;
 }
 
-}  // namespace
-
 // Sixty-four bytes at a time: each byte lane of the tally counts the line
 // feeds of its place in four blocks, and is summed before it can pass 255.
 std::size_t count_line_feeds(const char* bytes, std::size_t count)
@@ -65,6 +63,19 @@ std::size_t count_line_feeds(const char* bytes, std::size_t count)
     return total;
 }
 
+}  // namespace
+
+// Only the latest line feed matters for the column, and most runs of bytes
+// hold one near their end.
+void count_lines(const char* bytes, std::size_t count, std::uint64_t offset, std::uint64_t& line_feeds,
+                 std::uint64_t& line_start)
+{
+    if (const void* const latest = memrchr(bytes, '\n', count)) {
+        line_feeds += count_line_feeds(bytes, count);
+        line_start = offset + static_cast<std::uint64_t>(static_cast<const char*>(latest) - bytes) + 1;
+    }
+}
+
 line_index::line_index(std::uint64_t first_spacing) : spacing_(first_spacing)
 {
     checkpoints_.reserve(capacity);
@@ -82,10 +93,7 @@ void line_index::note(const char* bytes, std::size_t count)
         }
         checkpoints_.push_back(end_);
     }
-    if (const void* const latest = memrchr(bytes, '\n', count)) {
-        end_.line_feeds += count_line_feeds(bytes, count);
-        end_.line_start = end_.offset + static_cast<std::uint64_t>(static_cast<const char*>(latest) - bytes) + 1;
-    }
+    count_lines(bytes, count, end_.offset, end_.line_feeds, end_.line_start);
     if (const std::size_t text = text_end_in(bytes, count))
         end_.text_end = end_.offset + text;
     end_.offset += count;

@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <vector>
 
-// How many of `count` bytes from `bytes` on are line feeds.
-std::size_t count_line_feeds(const char* bytes, std::size_t count);
+// Adds the line feeds among `count` bytes, which lie at `offset` in their
+// file, to `line_feeds`, and moves `line_start` past the latest of them.
+void count_lines(const char* bytes, std::size_t count, std::uint64_t offset, std::uint64_t& line_feeds,
+                 std::uint64_t& line_start);
 
 struct line_checkpoint {
     std::uint64_t offset = 0;
