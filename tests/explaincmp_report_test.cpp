@@ -759,6 +759,40 @@ note: the out file has a value after the sol file's end, the answer's surplus: f
     });
 }
 
+// A matched pair at a 64-bit limit is told of whichever reader read it: at
+// the end of the input, or with enough bytes after it for the in-buffer
+// reader, which keeps its text and works out no value for a pair whose text
+// shows it lies inside the range.
+TEST(Explaincmp, SaturatedMatchIsToldWhereverTheNumbersLie)
+{
+    struct saturation_case {
+        const char* out;
+        const char* sol;
+        bool told;
+    };
+    const saturation_case cases[] = {
+        {"9223372036854775808", "9223372036854775807", true},
+        {"+9223372036854775808", "9223372036854775807", true},
+        {"9999999999999999999", "9999999999999999999", true},
+        {"-9223372036854775809", "-9223372036854775808", true},
+        {"9223372036854775806", "9223372036854775806", false},
+        {"8999999999999999999", "+8999999999999999999", false},
+        {"-999999999999999999", "-999999999999999999", false},
+    };
+    const std::string note = "matched only by saturation";
+    for (const saturation_case& expected : cases) {
+        for (const std::string after : {"", "                                        \n"}) {
+            SCOPED_TRACE(std::string(expected.out) + " and " + expected.sol + (after.empty() ? "" : " in the buffer"));
+            const scratch_folder folder;
+            const checker_run run = run_checker(
+                EXPLAINCMP_PATH, {"exact", folder.write_file("out", std::string("5 ") + expected.out + after).string(),
+                                  folder.write_file("sol", std::string("5 ") + expected.sol + after).string()});
+            EXPECT_EQ(run.exit_status, 0);
+            EXPECT_EQ(run.standard_output.find(note) != std::string::npos, expected.told) << run.standard_output;
+        }
+    }
+}
+
 // A file that does not open is named on standard error with the reason, and
 // the verdict that the checker would give still goes to standard output.
 TEST(Explaincmp, FilesThatDoNotOpen)

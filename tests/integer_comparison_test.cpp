@@ -13,6 +13,7 @@
 #include "marked_input.h"
 #include "memory_streams.h"
 #include "owned_reader.h"
+#include "reference/integer_reference.h"
 #include "verdict_printer.h"
 
 namespace {
@@ -78,6 +79,37 @@ TEST(IntegerComparison, ValuesMatchOnlyWhenEqual)
         {"18446744073709551616", "0", wrong_answer},
         {"18446744073709551615", "-1", wrong_answer},
     });
+}
+
+// A number with enough bytes after it in the buffer is kept as its text, and
+// two texts that are the same bytes match without their values; any other
+// pair is compared by value, whichever reader read each side. Every pair of
+// these numbers, after a first pair that fills the buffers and each followed
+// by white space that keeps it in the buffer or at the very end of the input,
+// reaches the verdict of the two values: the
+// texts differ in their sign, leading zeros, in the first and the second
+// block of 16 bytes, or only in digits past the 64-bit range.
+TEST(IntegerComparison, NumbersWrittenAlikeOrNotMatchByValue)
+{
+    const std::vector<std::string> texts = {
+        "5", "+5", "05", "-5", "0", "-0", "+0", "1234567890123456", "1234567890123457", "0234567890123456",
+        "12345678901234567", "12345678901234568", "-1234567890123456", "-12345678901234567", "-12345678901234568",
+        "9223372036854775807", "9223372036854775808", "9999999999999999999", "+9223372036854775807",
+        "-9223372036854775808", "-9223372036854775809", "-9999999999999999999", "00000000000000000007",
+        "123456789012345678901",
+    };
+    const std::string in_buffer(40, ' ');
+    for (const std::string& out : texts) {
+        for (const std::string& sol : texts) {
+            const bool equal = read_integer_reference(out).value == read_integer_reference(sol).value;
+            const verdict expected = equal ? accepted : wrong_answer;
+            for (const auto& [out_after, sol_after] : {std::pair{in_buffer, in_buffer}, std::pair{in_buffer, std::string()},
+                                                      std::pair{std::string(), in_buffer}}) {
+                SCOPED_TRACE("out \"" + out + "\", sol \"" + sol + "\"");
+                EXPECT_EQ(compare_texts("1 " + out + out_after, "1 " + sol + sol_after), expected);
+            }
+        }
+    }
 }
 
 TEST(IntegerComparison, DifferentCountsAreWrong)

@@ -43,9 +43,9 @@ void expect_read(const std::string& text, const std::string& expected_unread, co
     owned_reader reader(stream.get());
     if (filled)
         reader.peek();
-    std::int64_t value = untouched;
+    integer_value value = integer_value::of(untouched);
     EXPECT_EQ(integer_kind::read_value(reader, value), expected.result);
-    EXPECT_EQ(value, expected.value);
+    EXPECT_EQ(integer_kind::as_integer(value), expected.value);
     const std::string unread = unread_text(reader);
     EXPECT_TRUE(unread == expected_unread) << "left unread: \"" << printable(unread) << "\"";
 }
@@ -209,9 +209,9 @@ TEST(IntegerScanner, ConsecutiveReadsResumeWhereTheLastStopped)
 {
     text_stream stream("0x1A");
     owned_reader reader(stream.get());
-    std::int64_t value = untouched;
+    integer_value value = integer_value::of(untouched);
     EXPECT_EQ(integer_kind::read_value(reader, value), value_stored);
-    EXPECT_EQ(value, 0);
+    EXPECT_EQ(integer_kind::as_integer(value), 0);
     // A read that finds no value consumes nothing, so the next one stops at
     // the same byte.
     EXPECT_EQ(integer_kind::read_value(reader, value), not_a_value);
@@ -222,7 +222,7 @@ TEST(IntegerScanner, ConsecutiveReadsResumeWhereTheLastStopped)
     owned_reader numbers_reader(numbers.get());
     for (const std::int64_t expected : {1, -2, 3, 40}) {
         EXPECT_EQ(integer_kind::read_value(numbers_reader, value), value_stored);
-        EXPECT_EQ(value, expected);
+        EXPECT_EQ(integer_kind::as_integer(value), expected);
     }
     EXPECT_EQ(integer_kind::read_value(numbers_reader, value), not_a_value);
     EXPECT_EQ(unread_text(numbers_reader), "x");
@@ -342,14 +342,14 @@ TEST(IntegerScanner, RandomTextReadsAsTheReferenceReaderSays)
     std::size_t offset = 0;
     for (;;) {
         const reference_read<std::int64_t> expected = read_integer_reference(std::string_view(text).substr(offset));
-        std::int64_t value = untouched;
+        integer_value value = integer_value::of(untouched);
         const int result = integer_kind::read_value(reader, value);
         const auto buffered = static_cast<std::size_t>(reader.limit() - reader.cursor());
         const std::size_t consumed = static_cast<std::size_t>(std::ftell(stream.get())) - buffered - offset;
         const std::string where = "at offset " + std::to_string(offset) + ": \"" + printable(text.substr(offset, 60)) + "\"";
         ASSERT_EQ(result, expected.result) << where;
         ASSERT_EQ(consumed, expected.consumed) << where;
-        ASSERT_EQ(value, result == value_stored ? expected.value : untouched) << where;
+        ASSERT_EQ(integer_kind::as_integer(value), result == value_stored ? expected.value : untouched) << where;
         offset += consumed;
         if (result == input_ended)
             return;

@@ -72,10 +72,22 @@ inline __m128i load_block(const char* p)
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
+// Bit i is set when byte i is not a digit.
+inline unsigned non_digit_flags(__m128i bytes)
+{
+    return static_cast<unsigned>(_mm_movemask_epi8(outside_range_flags(bytes, '0', '9')));
+}
+
+// Bit i is set when byte i of a and of b are the same.
+inline unsigned equal_byte_flags(__m128i a, __m128i b)
+{
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+}
+
 // Bit i is set when p[i] is not a digit. All 16 bytes must be readable.
 inline unsigned non_digit_mask(const char* p)
 {
-    return static_cast<unsigned>(_mm_movemask_epi8(outside_range_flags(load_block(p), '0', '9')));
+    return non_digit_flags(load_block(p));
 }
 
 // Bit i is set when p[i] is a digit. All 16 bytes must be readable.

@@ -9,6 +9,7 @@
 #include "common/digit_block.h"
 #include "common/scanning.h"
 #include "common/stream_reader.h"
+#include "integer_value.h"
 
 // The longest number read here: 19 digits always fit in 64 unsigned bits, 20
 // may not.
@@ -41,13 +42,34 @@ inline constexpr auto sign_bytes = byte_table([](int c) { return c == '+' || c =
 // What the digits before a leftover run of up to 7 are weighted by.
 inline constexpr std::uint32_t small_powers_of_ten[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000};
 
+// The value of 1 to 19 digits and a sign, saturated. A number is read from
+// its front in runs of 8 or 16 digits and what is left after them; each range
+// of lengths takes a branch that a file of like numbers predicts.
+inline std::int64_t buffered_digits_value(const char* digits, int count, bool negative)
+{
+    if (count <= 8) {
+        // Eight digits stay in range, and in 32 bits.
+        const auto magnitude = static_cast<std::int32_t>(leading_digits_value(digits, count));
+        return negative ? -magnitude : magnitude;
+    }
+    if (count < 16) {
+        const int rest = count - 8;
+        const std::uint64_t magnitude =
+            std::uint64_t{leading_digits_value(digits, 8)} * small_powers_of_ten[rest] + leading_digits_value(digits + 8, rest);
+        return signed_integer(negative, magnitude);
+    }
+    const int rest = count - 16;
+    const std::uint64_t magnitude = sixteen_digits_value(digits) * small_powers_of_ten[rest] + leading_digits_value(digits + 16, rest);
+    return saturated_integer(negative, magnitude);
+}
+
 // After white space: when the buffer holds an optional sign, 1 to 19 digits
 // and a byte after them that is not a digit, all within the 32 bytes after
-// the white space and before limit(), consumes all but that byte, stores the
-// value (saturated) and returns true. Otherwise consumes nothing and returns
-// false, and the general reader decides: near the end of the buffer, for a
-// longer number, and for text that is not a number.
-inline bool read_buffered_integer(stream_reader& in, std::int64_t& value)
+// the white space and before limit(), consumes all but that byte, stores
+// where the digits are and returns true. Otherwise consumes nothing and
+// returns false, and the general reader decides: near the end of the buffer,
+// for a longer number, and for text that is not a number.
+inline bool read_buffered_integer(stream_reader& in, integer_value& value)
 {
     // The next read starts where this number ends, so the path to its end is
     // kept short: white space is skipped a byte at a time, as the usual one
@@ -60,35 +82,18 @@ inline bool read_buffered_integer(stream_reader& in, std::int64_t& value)
     // and the sign is counted into the first run as if it were a digit.
     if (in.limit() - p < 2 * block_size)
         return false;
-    const bool negative = *p == '-';
+    const __m128i first_bytes = load_block(p);
     const unsigned sign_length = sign_bytes[static_cast<unsigned char>(*p)];
     // Bit 16 stands for the byte after the block, so a run is at most 16.
-    int run = std::countr_zero((non_digit_mask(p) | 1u << block_size) & ~sign_length);
+    int run = std::countr_zero((non_digit_flags(first_bytes) | 1u << block_size) & ~sign_length);
     if (run == block_size)
         run += std::countr_zero(non_digit_mask(p + block_size) | 1u << block_size);
-    const int count = run - static_cast<int>(sign_length);
     // 1 to 19 digits, in one test.
-    if (static_cast<unsigned>(count - 1) >= most_in_buffer_digits)
+    if (static_cast<unsigned>(run - static_cast<int>(sign_length) - 1) >= most_in_buffer_digits)
         return false;
-    const char* const digits = p + sign_length;
-    const char* const end = p + run;
-    in.consume_to(end);
-    // A number is read from its front in runs of 8 or 16 digits and what is
-    // left after them; each range of lengths takes a branch that a file of
-    // like numbers predicts.
-    if (count <= 8) {
-        // Eight digits stay in range, and in 32 bits.
-        const auto magnitude = static_cast<std::int32_t>(leading_digits_value(digits, count));
-        value = negative ? -magnitude : magnitude;
-    } else if (count < 16) {
-        const int rest = count - 8;
-        const std::uint64_t magnitude =
-            std::uint64_t{leading_digits_value(digits, 8)} * small_powers_of_ten[rest] + leading_digits_value(digits + 8, rest);
-        value = signed_integer(negative, magnitude);
-    } else {
-        const int rest = count - 16;
-        const std::uint64_t magnitude = sixteen_digits_value(digits) * small_powers_of_ten[rest] + leading_digits_value(digits + 16, rest);
-        value = saturated_integer(negative, magnitude);
-    }
+    in.consume_to(p + run);
+    value.length = run;
+    value.text = p;
+    value.first_bytes = first_bytes;
     return true;
 }

@@ -45,6 +45,6 @@ int integer_kind::read_through_refills(stream_reader& in, value_type& value)
     }
     if (!is_digit(c))
         return not_a_value;
-    value = saturated_integer(negative, read_magnitude(in));
+    value = integer_value::of(saturated_integer(negative, read_magnitude(in)));
     return value_stored;
 }

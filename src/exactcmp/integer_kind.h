@@ -4,11 +4,12 @@
 #include <cstdint>
 
 #include "buffered_integer.h"
+#include "common/scanning.h"
 #include "common/stream_reader.h"
 #include "common/value_kind.h"
 
 struct integer_kind {
-    using value_type = std::int64_t;
+    using value_type = integer_value;
 
     // After white space: an optional sign and a run of decimal digits, always
     // base 10 ("0x1A" reads 0 and leaves "x1A"). Reading stops before the first
@@ -22,9 +23,36 @@ struct integer_kind {
         return read_buffered_integer(in, value) ? value_stored : read_through_refills(in, value);
     }
 
-    static bool values_match(value_type out, value_type sol) { return out == sol; }
+    // Two numbers written alike match at once; any others by their values.
+    static bool values_match(const value_type& out, const value_type& sol)
+    {
+        if (out.length != 0 && out.length == sol.length && same_text(out, sol)) [[likely]]
+            return true;
+        return values_match(as_integer(out), as_integer(sol));
+    }
+
+    // The rule on two values: they match only when equal.
+    static bool values_match(std::int64_t out, std::int64_t sol) { return out == sol; }
+
+    static std::int64_t as_integer(const value_type& value)
+    {
+        if (value.length == 0)
+            return value.converted;
+        const unsigned sign_length = sign_bytes[static_cast<unsigned char>(*value.text)];
+        return buffered_digits_value(value.text + sign_length, value.length - static_cast<int>(sign_length),
+                                     *value.text == '-');
+    }
 
 private:
+    // Whether two texts of the same length are the same bytes.
+    static bool same_text(const value_type& out, const value_type& sol)
+    {
+        unsigned differing = ~equal_byte_flags(out.first_bytes, sol.first_bytes) & 0xFFFF;
+        if (out.length > block_size)
+            differing |= ~equal_byte_flags(load_block(out.text + block_size), load_block(sol.text + block_size)) << block_size;
+        return (differing & ((1u << out.length) - 1)) == 0;
+    }
+
     // read_value for any input, one buffer at a time.
     static int read_through_refills(stream_reader& in, value_type& value);
 };

@@ -40,7 +40,7 @@ auto told_value(const typename Kind::value_type& value)
     if constexpr (requires { Kind::as_double(value); })
         return Kind::as_double(value);
     else
-        return value;
+        return Kind::as_integer(value);
 }
 
 template <class Kind>
@@ -68,6 +68,11 @@ struct told_run {
                 run.count_match();
                 return;
             }
+        } else if (matched && out.within_limits()) {
+            // Only a value at a 64-bit limit is told of; a matched pair that
+            // shows it is none needs no conversion either.
+            run.count_match();
+            return;
         }
         run.after_match(told_value<Kind>(out), told_value<Kind>(sol), matched);
     }

@@ -22,9 +22,9 @@ inline reference_read<double> read_reference(real_kind, std::string_view text)
 }
 
 // A stored value as the bits of the value its reference reader gives.
-inline std::uint64_t stored_bits(integer_kind, std::int64_t value)
+inline std::uint64_t stored_bits(integer_kind, const integer_value& value)
 {
-    return std::bit_cast<std::uint64_t>(value);
+    return std::bit_cast<std::uint64_t>(integer_kind::as_integer(value));
 }
 
 inline std::uint64_t stored_bits(real_kind, const real_value& value)
