@@ -86,9 +86,9 @@ TEST(IntegerComparison, ValuesMatchOnlyWhenEqual)
 // pair is compared by value, whichever reader read each side. Every pair of
 // these numbers, after a first pair that fills the buffers and each followed
 // by white space that keeps it in the buffer or at the very end of the input,
-// reaches the verdict of the two values: the
-// texts differ in their sign, leading zeros, in the first and the second
-// block of 16 bytes, or only in digits past the 64-bit range.
+// reaches the verdict of the two values: the texts differ in their sign,
+// leading zeros, in the first and the second block of 16 bytes, or only in
+// digits past the 64-bit range.
 TEST(IntegerComparison, NumbersWrittenAlikeOrNotMatchByValue)
 {
     const std::vector<std::string> texts = {

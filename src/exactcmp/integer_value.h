@@ -18,8 +18,8 @@ struct integer_value {
     std::int64_t converted = 0;
 
     // Whether the text shows that the value lies strictly inside the 64-bit
-    // range: at most 18 digits, or 19 whose first is below 9, both limits
-    // being 9223372036854775807 and one more.
+    // range: at most 18 digits, or 19 whose first is below 9, as the limits'
+    // magnitudes are 9223372036854775807 and 9223372036854775808.
     bool within_limits() const
     {
         const int sign_length = text != nullptr && (*text == '-' || *text == '+');

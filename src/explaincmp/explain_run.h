@@ -68,11 +68,13 @@ struct told_run {
                 run.count_match();
                 return;
             }
-        } else if (matched && out.within_limits()) {
-            // Only a value at a 64-bit limit is told of; a matched pair that
-            // shows it is none needs no conversion either.
-            run.count_match();
-            return;
+        } else {
+            // Of the integers, only a value at a 64-bit limit is told of; a
+            // matched pair whose text shows it is none needs no conversion.
+            if (matched && out.within_limits()) {
+                run.count_match();
+                return;
+            }
         }
         run.after_match(told_value<Kind>(out), told_value<Kind>(sol), matched);
     }
