@@ -43,6 +43,18 @@ struct integer_kind {
                                      *value.text == '-');
     }
 
+    // Whether the text shows that the value lies strictly inside the 64-bit
+    // range: at most 18 digits, or 19 whose first is below 9, as the limits'
+    // magnitudes are 9223372036854775807 and 9223372036854775808.
+    static bool within_limits(const value_type& value)
+    {
+        if (value.length == 0)
+            return false;
+        const unsigned sign_length = sign_bytes[static_cast<unsigned char>(*value.text)];
+        const int digit_count = value.length - static_cast<int>(sign_length);
+        return digit_count < 19 || (digit_count == 19 && value.text[sign_length] < '9');
+    }
+
 private:
     // Whether two texts of the same length are the same bytes.
     static bool same_text(const value_type& out, const value_type& sol)

@@ -17,16 +17,6 @@ struct integer_value {
     __m128i first_bytes{};
     std::int64_t converted = 0;
 
-    // Whether the text shows that the value lies strictly inside the 64-bit
-    // range: at most 18 digits, or 19 whose first is below 9, as the limits'
-    // magnitudes are 9223372036854775807 and 9223372036854775808.
-    bool within_limits() const
-    {
-        const int sign_length = text != nullptr && (*text == '-' || *text == '+');
-        const int digit_count = length - sign_length;
-        return length != 0 && (digit_count < 19 || (digit_count == 19 && text[sign_length] < '9'));
-    }
-
     static integer_value of(std::int64_t value)
     {
         integer_value stored;

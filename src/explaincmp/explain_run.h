@@ -71,7 +71,7 @@ struct told_run {
         } else {
             // Of the integers, only a value at a 64-bit limit is told of; a
             // matched pair whose text shows it is none needs no conversion.
-            if (matched && out.within_limits()) {
+            if (matched && Kind::within_limits(out)) {
                 run.count_match();
                 return;
             }
