@@ -66,9 +66,9 @@ inline std::int64_t buffered_digits_value(const char* digits, int count, bool ne
 // After white space: when the buffer holds an optional sign, 1 to 19 digits
 // and a byte after them that is not a digit, all within the 32 bytes after
 // the white space and before limit(), consumes all but that byte, stores
-// where the sign and digits lie and returns true. Otherwise consumes nothing and
-// returns false, and the general reader decides: near the end of the buffer,
-// for a longer number, and for text that is not a number.
+// where the sign and digits lie and returns true. Otherwise consumes nothing
+// and returns false, and the general reader decides: near the end of the
+// buffer, for a longer number, and for text that is not a number.
 inline bool read_buffered_integer(stream_reader& in, integer_value& value)
 {
     // The next read starts where this number ends, so the path to its end is
