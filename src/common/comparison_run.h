@@ -2,16 +2,58 @@
 // value from each in turn, stop at the first difference, report the verdict.
 #pragma once
 
+#include <algorithm>
+#include <concepts>
+#include <cstddef>
 #include <cstdio>
 
+#include "identical_stretch.h"
 #include "run_observer.h"
 #include "stream_reader.h"
 #include "value_kind.h"
 #include "verdict.h"
 
+// Where the files do not read alike, this many pairs are read as pairs
+// before the next look for a stretch that does: files that differ in every
+// token lose little to looking, and alike ones little to waiting.
+constexpr int pairs_between_looks = 64;
+
+// Reads the out side of the stretch from both cursors that reads alike on
+// both sides (see identical_stretch.h), and moves the sol reader on by as
+// much: every read of it gives the same on both sides, and a value matches
+// itself. Returns how many pairs to read as pairs before the next look, or 0
+// when a read gave no value, on both sides then, which ends the run. Not
+// inlined: it runs once a stretch, and the pair loop keeps the processor's
+// registers to itself.
+template <class Kind, class Observer>
+[[gnu::noinline]] int read_alike(stream_reader& out, stream_reader& sol, typename Kind::value_type& value,
+                                 Observer& observer)
+{
+    const char* const out_start = out.cursor();
+    const char* const sol_start = sol.cursor();
+    const std::ptrdiff_t available = std::min(out.limit() - out_start, sol.limit() - sol_start);
+    const std::ptrdiff_t length = identical_stretch(out_start, sol_start, available);
+    // Each read ends inside the stretch, and the last one at its end.
+    while (out.cursor() != out_start + length) {
+        const int result = Kind::read_value(out, value);
+        sol.consume_to(sol_start + (out.cursor() - out_start));
+        observer.after_read(stream_side::out, out, result, value);
+        observer.after_read(stream_side::sol, sol, result, value);
+        if (result != value_stored)
+            return 0;
+        observer.after_match(value, value, true);
+    }
+    // Past a stretch, or within a token or two of a buffer's end, the files
+    // may read alike again after the next pair, which ends the stretch or
+    // brings a refill.
+    constexpr std::ptrdiff_t near_buffer_end = 64;
+    return length != 0 || available < near_buffer_end ? 1 : pairs_between_looks;
+}
+
 // Reads value pairs until they differ (wrong answer) or until both reads of a
 // pair give the same result without a value (accepted). The sol side is read
 // even when the out side gave no value, and only two stored values are compared.
+// Where the two buffers hold the same bytes, only the out side is read.
 // The observer sees every read and every comparison (see run_observer.h).
 template <class Kind, class Stream, class Observer = silent_observer>
     requires value_kind<Kind, Stream>
@@ -19,7 +61,15 @@ verdict compare_streams(Stream& out, Stream& sol, Observer&& observer = Observer
 {
     typename Kind::value_type out_value{};
     typename Kind::value_type sol_value{};
+    int pairs_until_look = 1;
     for (;;) {
+        if constexpr (std::same_as<Stream, stream_reader>) {
+            if (--pairs_until_look == 0) {
+                pairs_until_look = read_alike<Kind>(out, sol, out_value, observer);
+                if (pairs_until_look == 0)
+                    return verdict::accepted;
+            }
+        }
         const int out_result = Kind::read_value(out, out_value);
         observer.after_read(stream_side::out, out, out_result, out_value);
         const int sol_result = Kind::read_value(sol, sol_value);

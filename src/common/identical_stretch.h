@@ -1,0 +1,13 @@
+// Where the two files read alike: the stretch from both readers' cursors that
+// holds the same bytes in both buffers, up to the last token's end in it. Any
+// read that starts inside such a stretch looks only at bytes of it, and so
+// gives the same result, the same value and the same length on both sides.
+#pragma once
+
+#include <cstddef>
+
+// The offset from a and b, at most `available`, before which a read of either
+// gives what a read of the other at the same offset gives: the same bytes up
+// to a token's end. 0 when there is none, or too little to compare. The 16
+// bytes before a must be readable (see stream_reader::front_padding).
+std::ptrdiff_t identical_stretch(const char* a, const char* b, std::ptrdiff_t available);
