@@ -63,7 +63,7 @@ verdict compare_streams(Stream& out, Stream& sol, Observer&& observer = Observer
     typename Kind::value_type sol_value{};
     int pairs_until_look = 1;
     for (;;) {
-        if constexpr (std::same_as<Stream, stream_reader>) {
+        if constexpr (std::derived_from<Stream, stream_reader>) {
             if (--pairs_until_look == 0) {
                 pairs_until_look = read_alike<Kind>(out, sol, out_value, observer);
                 if (pairs_until_look == 0)
