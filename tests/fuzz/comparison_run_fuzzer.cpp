@@ -20,26 +20,6 @@
 
 namespace {
 
-// The pairing rules, over the reference readers.
-template <class Kind>
-verdict reference_verdict(std::string_view out, std::string_view sol)
-{
-    std::size_t out_offset = 0;
-    std::size_t sol_offset = 0;
-    for (;;) {
-        const auto out_read = read_reference(Kind{}, out.substr(out_offset));
-        const auto sol_read = read_reference(Kind{}, sol.substr(sol_offset));
-        if (out_read.result != sol_read.result)
-            return verdict::wrong_answer;
-        if (out_read.result != value_stored)
-            return verdict::accepted;
-        if (!Kind::values_match(out_read.value, sol_read.value))
-            return verdict::wrong_answer;
-        out_offset += out_read.consumed;
-        sol_offset += sol_read.consumed;
-    }
-}
-
 // Runs the checker's comparison on the texts, each behind `padding` bytes of
 // white space, and holds its verdict to the references' on the bare texts.
 template <class Kind>

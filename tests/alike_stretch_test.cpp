@@ -1,0 +1,130 @@
+// The comparison run where both files hold the same bytes for a while, so
+// that only the out side is read there: wherever the two files part, at any
+// offset from a token's edge or a buffer's, the run reaches the verdict that
+// the plain reference readers reach pair by pair.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/comparison_run.h"
+#include "common/scanning.h"
+#include "common/stream_reader.h"
+#include "fuzz/kind_references.h"
+#include "marked_input.h"
+#include "memory_streams.h"
+#include "owned_reader.h"
+#include "verdict_printer.h"
+
+namespace {
+
+template <class Kind>
+verdict run_verdict(const std::string& out_text, const std::string& sol_text)
+{
+    const text_stream out_stream(out_text);
+    const text_stream sol_stream(sol_text);
+    owned_reader out(out_stream.get());
+    owned_reader sol(sol_stream.get());
+    return compare_streams<Kind>(out, sol);
+}
+
+// Numbers that both kinds read, of 1 to 25 bytes, so that tokens end at every
+// offset from a 16-byte block's edge; and separators of every width.
+std::string alike_text(std::size_t length)
+{
+    const std::vector<std::string> tokens = {"7", "-12", "+305", "0042", "123456789012345", "-1234567890123456",
+                                             "12345678901234567", "9223372036854775807", "1234567890123456789012345",
+                                             "88", "-0", "64"};
+    const std::vector<std::string> spaces = {" ", "\n", "  ", "\r\n", "\t", " \n "};
+    std::string text;
+    for (std::size_t i = 0; text.size() < length; ++i)
+        text += tokens[i * 7 % tokens.size()] + spaces[i * 5 % spaces.size()];
+    return text;
+}
+
+// The ways one side may part from the other at a byte.
+std::vector<std::string> parted_at(const std::string& text, std::size_t offset)
+{
+    std::vector<std::string> variants;
+    for (const char replacement : {'5', '6', ' ', '\n', 'x', '-'}) {
+        if (text[offset] == replacement)
+            continue;
+        std::string changed = text;
+        changed[offset] = replacement;
+        variants.push_back(changed);
+    }
+    variants.push_back(text.substr(0, offset) + text.substr(offset + 1));
+    variants.push_back(text.substr(0, offset) + " " + text.substr(offset));
+    return variants;
+}
+
+template <class Kind>
+class AlikeStretch : public testing::Test {};
+
+using kinds = testing::Types<integer_kind, real_kind>;
+TYPED_TEST_SUITE(AlikeStretch, kinds);
+
+// Each change on either side: in a short text at every offset, and in one
+// of more than a buffer fill, around the end of the first fill, where the
+// sol side moves on past a refill.
+TYPED_TEST(AlikeStretch, FilesPartedAnywhereReachTheReferenceVerdict)
+{
+    const std::string short_text = alike_text(300);
+    const std::string long_text = alike_text(stream_reader::capacity + 100);
+    struct parting {
+        const std::string* text;
+        std::size_t offset;
+        // Where the references begin: a token's start before the parting,
+        // as the pairs before it are the same on both sides and match.
+        std::size_t references_from;
+    };
+    std::vector<parting> partings;
+    for (std::size_t offset = 0; offset < short_text.size(); ++offset)
+        partings.push_back({&short_text, offset, 0});
+    std::size_t token_start = stream_reader::capacity - 64;
+    while (!is_white_space(long_text[token_start - 1]) || is_white_space(long_text[token_start]))
+        --token_start;
+    for (std::size_t offset = stream_reader::capacity - 24; offset < stream_reader::capacity + 24; ++offset)
+        partings.push_back({&long_text, offset, token_start});
+    ASSERT_EQ(run_verdict<TypeParam>(long_text, long_text), verdict::accepted);
+    for (const auto& [text, offset, references_from] : partings) {
+        for (const std::string& changed : parted_at(*text, offset)) {
+            SCOPED_TRACE("parted at byte " + std::to_string(offset) + ": \"" +
+                         printable(changed.substr(offset < 20 ? 0 : offset - 20, 40)) + "\"");
+            const std::string_view changed_rest = std::string_view(changed).substr(references_from);
+            const std::string_view text_rest = std::string_view(*text).substr(references_from);
+            EXPECT_EQ(run_verdict<TypeParam>(changed, *text), reference_verdict<TypeParam>(changed_rest, text_rest));
+            EXPECT_EQ(run_verdict<TypeParam>(*text, changed), reference_verdict<TypeParam>(text_rest, changed_rest));
+        }
+    }
+}
+
+// Text that is no value, in both files alike, ends the run there, accepted,
+// whatever follows; a number cut short by the stretch's end, as "123 4"
+// against "1234 ", is read whole on both sides.
+TYPED_TEST(AlikeStretch, WhatEndsTheRunInsideAStretchStillDoes)
+{
+    const std::string head = alike_text(3000);
+    const struct {
+        std::string out, sol;
+        verdict expected;
+    } cases[] = {
+        {head + "x 1", head + "x 2", verdict::accepted},
+        {head + "5 x 1", head + "5 x 2", verdict::accepted},
+        {head + "123 4", head + "1234 ", verdict::wrong_answer},
+        {head + "123 45 6", head + "123 456 ", verdict::wrong_answer},
+        {head + "1234567890123456789 1", head + "12345678901234567891 ", verdict::wrong_answer},
+        {head + "5 6", head + "5\n6", verdict::accepted},
+        {head + "5 6", head + "56", verdict::wrong_answer},
+    };
+    for (const auto& [out, sol, expected] : cases) {
+        SCOPED_TRACE("\"..." + printable(out.substr(head.size())) + "\" against \"..." +
+                     printable(sol.substr(head.size())) + "\"");
+        EXPECT_EQ(run_verdict<TypeParam>(out, sol), expected);
+        EXPECT_EQ(run_verdict<TypeParam>(sol, out), expected);
+    }
+}
+
+}  // namespace
