@@ -34,7 +34,7 @@ template <class Kind, class Observer>
     const std::ptrdiff_t available = std::min(out.limit() - out_start, sol.limit() - sol_start);
     const std::ptrdiff_t length = identical_stretch(out_start, sol_start, available);
     // Each read ends inside the stretch, and the last one at its end.
-    while (out.cursor() != out_start + length) {
+    while (out.cursor() < out_start + length) {
         const int result = Kind::read_value(out, value);
         sol.consume_to(sol_start + (out.cursor() - out_start));
         observer.after_read(stream_side::out, out, result, value);
