@@ -21,10 +21,10 @@ constexpr int pairs_between_looks = 64;
 // Reads the out side of the stretch from both cursors that reads alike on
 // both sides (see identical_stretch.h), and moves the sol reader on by as
 // much: every read of it gives the same on both sides, and a value matches
-// itself. Returns how many pairs to read as pairs before the next look, or 0
-// when a read gave no value, on both sides then, which ends the run. Not
-// inlined: it runs once a stretch, and the pair loop keeps the processor's
-// registers to itself.
+// itself. A read that gives no value is left unread, for the pair loop to
+// read on both sides and end the run as it always does. Returns how many
+// pairs to read as pairs before the next look. Not inlined: it runs once a
+// stretch, and the pair loop keeps the processor's registers to itself.
 template <class Kind, class Observer>
 [[gnu::noinline]] int read_alike(stream_reader& out, stream_reader& sol, typename Kind::value_type& value,
                                  Observer& observer)
@@ -35,12 +35,15 @@ template <class Kind, class Observer>
     const std::ptrdiff_t length = identical_stretch(out_start, sol_start, available);
     // Each read ends inside the stretch, and the last one at its end.
     while (out.cursor() < out_start + length) {
+        const char* const read_start = out.cursor();
         const int result = Kind::read_value(out, value);
+        if (result != value_stored) {
+            out.consume_to(read_start);
+            return 1;
+        }
         sol.consume_to(sol_start + (out.cursor() - out_start));
         observer.after_read(stream_side::out, out, result, value);
         observer.after_read(stream_side::sol, sol, result, value);
-        if (result != value_stored)
-            return 0;
         observer.after_match(value, value, true);
     }
     // Past a stretch, or within a token or two of a buffer's end, the files
@@ -64,11 +67,8 @@ verdict compare_streams(Stream& out, Stream& sol, Observer&& observer = Observer
     int pairs_until_look = 1;
     for (;;) {
         if constexpr (std::derived_from<Stream, stream_reader>) {
-            if (--pairs_until_look == 0) {
+            if (--pairs_until_look == 0)
                 pairs_until_look = read_alike<Kind>(out, sol, out_value, observer);
-                if (pairs_until_look == 0)
-                    return verdict::accepted;
-            }
         }
         const int out_result = Kind::read_value(out, out_value);
         observer.after_read(stream_side::out, out, out_result, out_value);
