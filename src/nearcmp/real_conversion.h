@@ -65,8 +65,10 @@ inline double exact_double(std::uint64_t integer)
 // significand × 10^exponent, correctly rounded like to_double, for the
 // common short number, or, rarely, undecided_magnitude. Defined here so that
 // the reader's loop takes the common exact case without a call, and returned
-// rather than stored, so that the value stays in a register.
-inline double short_decimal_magnitude(std::uint64_t significand, int exponent)
+// rather than stored, so that the value stays in a register. Always put into
+// the caller: left to itself, the compiler may judge the loop that converts
+// at every pair of some files too cold for it.
+[[gnu::always_inline]] inline double short_decimal_magnitude(std::uint64_t significand, int exponent)
 {
     // A significand up to 2^53 and a power of ten up to 10^22 are exact
     // doubles, so one multiplication or division rounds once, correctly. The

@@ -52,7 +52,8 @@ struct real_kind {
     }
 
     // A stored value's double, correctly rounded, like strtod in the C locale.
-    static double as_double(const value_type& value)
+    // Always put into the caller, as the common case is one step.
+    [[gnu::always_inline]] static double as_double(const value_type& value)
     {
         if (value.is_converted())
             return value.converted_double();
