@@ -127,4 +127,17 @@ TYPED_TEST(AlikeStretch, WhatEndsTheRunInsideAStretchStillDoes)
     }
 }
 
+// The run takes a value read alike to match itself, as the kinds' rule has
+// it for every value: NaNs, infinities, zeros of either sign, numbers beyond
+// a range.
+TYPED_TEST(AlikeStretch, EveryValueMatchesItself)
+{
+    for (const char* value : {"nan", "-nan", "inf", "-infinity", "-0", "1e400", "4.9e-324", "0x1p-1074",
+                              "9223372036854775808", "-99999999999999999999"}) {
+        SCOPED_TRACE(value);
+        const std::string text = alike_text(200) + value + " 1\n";
+        EXPECT_EQ(run_verdict<TypeParam>(text, text), reference_verdict<TypeParam>(text, text));
+    }
+}
+
 }  // namespace

@@ -13,7 +13,8 @@ constexpr int not_a_value = 0;          // the next text is not a value; nothing
 constexpr int input_ended = EOF;        // only white space was left, or nothing at all
 
 // The checkers read through a stream_reader; a kind may read another stream
-// type, such as a plain FILE*, by naming it as Stream.
+// type, such as a plain FILE*, by naming it as Stream. Every stored value must
+// match itself: where both files read alike, the run takes it that it does.
 template <class Kind, class Stream = stream_reader>
 concept value_kind = requires(Stream& in, typename Kind::value_type& place,
                               const typename Kind::value_type& value) {
