@@ -6,12 +6,6 @@
 
 namespace {
 
-// Bit i is set when p[i] is white space. All 16 bytes must be readable.
-unsigned white_space_mask(const char* p)
-{
-    return ~non_white_space_mask(p) & 0xFFFF;
-}
-
 // The offset of the last byte before `length` from `p` that is white space
 // and follows a byte that is not; 0 for none. That byte ends a token, so a
 // read that starts before it ends at it or sooner: no number holds white

@@ -104,6 +104,12 @@ inline unsigned non_white_space_mask(const char* p)
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(space, outside_range_flags(bytes, '\t', '\r'))));
 }
 
+// Bit i is set when p[i] is white space. All 16 bytes must be readable.
+inline unsigned white_space_mask(const char* p)
+{
+    return ~non_white_space_mask(p) & 0xFFFF;
+}
+
 // The first byte at or after p that is outside a class, sixteen bytes at a
 // time while they lie before limit, then one at a time up to the NUL at limit
 // (see stream_reader), which is in no class.
