@@ -20,7 +20,7 @@ std::size_t run_length(const char* bytes, std::size_t count)
 {
     std::size_t run = 0;
     for (; count - run >= block_size; run += block_size) {
-        const unsigned others = white ? non_white_space_mask(bytes + run) : ~non_white_space_mask(bytes + run) & 0xFFFF;
+        const unsigned others = white ? non_white_space_mask(bytes + run) : white_space_mask(bytes + run);
         if (others != 0)
             return run + static_cast<std::size_t>(std::countr_zero(others));
     }
