@@ -40,7 +40,7 @@ std::string context_around(std::string_view text, std::size_t offset)
 // Reads `text` to its end with both readers. A read that takes nothing and
 // stores nothing is followed by skipping one byte in both, so the run goes on.
 // Stops at the first disagreement, which desynchronises everything after it.
-bool compare_readers(const std::string& text, comparison_count& count)
+bool compare_readers(const std::string& text, const real_read_path& path, comparison_count& count)
 {
     const text_stream stream(text);
     owned_reader reader(stream.get());
@@ -48,12 +48,12 @@ bool compare_readers(const std::string& text, comparison_count& count)
     for (;;) {
         const reference_read<double> expected = read_real_reference(std::string_view(text).substr(offset));
         double value = 0.0;
-        const int result = read_real(reader, value);
+        const int result = path.read(reader, value);
         const auto buffered = static_cast<std::size_t>(reader.limit() - reader.cursor());
         const std::size_t consumed = static_cast<std::size_t>(std::ftell(stream.get())) - buffered - offset;
         ++count.reads;
 
-        const std::string where = context_around(text, offset);
+        const std::string where = std::string(path.name) + " at " + context_around(text, offset);
         if (result != expected.result) {
             ADD_FAILURE() << "result " << result << ", reference " << expected.result << "; " << where;
             return false;
@@ -62,7 +62,7 @@ bool compare_readers(const std::string& text, comparison_count& count)
             ADD_FAILURE() << "consumed " << consumed << " bytes, reference " << expected.consumed << "; " << where;
             return false;
         }
-        if (result == value_stored) {
+        if (result == value_stored && path.stores_value) {
             ++count.values;
             const auto bits = std::bit_cast<std::uint64_t>(value);
             const auto expected_bits = std::bit_cast<std::uint64_t>(expected.value);
@@ -83,6 +83,7 @@ bool compare_readers(const std::string& text, comparison_count& count)
     }
 }
 
+// skip_value too: the same results and the same consumption.
 TEST(RealDifferential, ReaderAgreesWithPlainReference)
 {
     real_text_generator generator(seed);
@@ -92,7 +93,7 @@ TEST(RealDifferential, ReaderAgreesWithPlainReference)
         for (int piece = 0; piece < pieces_per_batch; ++piece)
             generator.append_piece(text);
         SCOPED_TRACE("batch " + std::to_string(batch) + " of seed " + std::to_string(seed));
-        if (!compare_readers(text, count))
+        if (!compare_readers(text, read_value_path, count) || !compare_readers(text, skip_value_path, count))
             break;
     }
     RecordProperty("reads_compared", std::to_string(count.reads));

@@ -1,5 +1,4 @@
-// nearcmp's read_value with the stored number as its double, for tests that
-// hold reads to doubles.
+// nearcmp's reads in the form of tests that hold reads to doubles.
 #pragma once
 
 #include "common/stream_reader.h"
@@ -15,3 +14,19 @@ inline int read_real(stream_reader& in, double& value)
         value = real_kind::as_double(stored);
     return result;
 }
+
+// skip_value, which leaves `value` alone.
+inline int skip_real(stream_reader& in, double&)
+{
+    return real_kind::skip_value(in);
+}
+
+// A way to read one real, and whether it stores the value it reads.
+struct real_read_path {
+    const char* name;
+    int (*read)(stream_reader&, double&);
+    bool stores_value;
+};
+
+inline constexpr real_read_path read_value_path{"read_value", read_real, true};
+inline constexpr real_read_path skip_value_path{"skip_value", skip_real, false};

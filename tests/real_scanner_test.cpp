@@ -1,7 +1,8 @@
 // How nearcmp reads one value: the result, the bits of the value stored and
 // exactly how far the read consumed. Every case goes through the kind's
 // read_value, and also straight through the general scanner and conversion,
-// which read_value's quick path for plain decimals would otherwise bypass.
+// which read_value's quick path for plain decimals would otherwise bypass;
+// skip_value must give the same results and consume the same bytes.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -55,6 +56,8 @@ int read_through_scanner(stream_reader& in, double& value)
     return result;
 }
 
+constexpr real_read_path read_paths[] = {read_value_path, {"scan_real", read_through_scanner, true}, skip_value_path};
+
 // How far reading has gone into the stream's text.
 std::size_t consumed(const text_stream& stream, const stream_reader& reader)
 {
@@ -67,8 +70,7 @@ void expect_read_after(const std::string& before, const scan_case& expected)
 {
     const marked_input input = split_at_marker(expected.marked);
     const std::string text = before + input.text;
-    for (const auto& [path, read] : {std::pair{"read_value", &read_real},
-                                     std::pair{"scan_real", &read_through_scanner}}) {
+    for (const auto& [path, read, stores_value] : read_paths) {
         SCOPED_TRACE(std::string(path) + " on \"" + printable(expected.marked) + "\" after " +
                      std::to_string(before.size()) + " bytes");
         text_stream stream(text);
@@ -76,13 +78,17 @@ void expect_read_after(const std::string& before, const scan_case& expected)
         double value = untouched;
         int result = read(reader, value);
         while (result == value_stored && consumed(stream, reader) <= before.size()) {
-            ASSERT_EQ(value, 0.0) << "padding must read as zeros";
+            if (stores_value) {
+                ASSERT_EQ(value, 0.0) << "padding must read as zeros";
+            }
             value = untouched;
             result = read(reader, value);
         }
         EXPECT_EQ(result, expected.result);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected.value))
-            << "read " << value << ", expected " << expected.value;
+        if (stores_value) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected.value))
+                << "read " << value << ", expected " << expected.value;
+        }
         const std::string unread = unread_text(reader);
         EXPECT_TRUE(unread == input.unread) << "left unread: \"" << printable(unread) << "\"";
     }

@@ -18,13 +18,25 @@
 // token lose little to looking, and alike ones little to waiting.
 constexpr int pairs_between_looks = 64;
 
+// One read inside a stretch that reads alike: where nobody watches the
+// values, only its result and its length count.
+template <class Kind, class Observer>
+int read_in_stretch(stream_reader& in, typename Kind::value_type& value)
+{
+    if constexpr (std::same_as<Observer, silent_observer> && skips_values<Kind>)
+        return Kind::skip_value(in);
+    else
+        return Kind::read_value(in, value);
+}
+
 // Reads the out side of the stretch from both cursors that reads alike on
 // both sides (see identical_stretch.h), and moves the sol reader on by as
 // much: every read of it gives the same on both sides, and a value matches
-// itself. A read that gives no value is left unread, for the pair loop to
-// read on both sides and end the run as it always does. Returns how many
-// pairs to read as pairs before the next look. Not inlined: it runs once a
-// stretch, and the pair loop keeps the processor's registers to itself.
+// itself, so that where nobody watches, a read there need not store its
+// value. A read that gives no value is left unread, for the pair loop to read
+// on both sides and end the run as it always does. Returns how many pairs to
+// read as pairs before the next look. Not inlined: it runs once a stretch,
+// and the pair loop keeps the processor's registers to itself.
 template <class Kind, class Observer>
 [[gnu::noinline]] int read_alike(stream_reader& out, stream_reader& sol, typename Kind::value_type& value,
                                  Observer& observer)
@@ -36,7 +48,7 @@ template <class Kind, class Observer>
     // Each read ends inside the stretch, and the last one at its end.
     while (out.cursor() < out_start + length) {
         const char* const read_start = out.cursor();
-        const int result = Kind::read_value(out, value);
+        const int result = read_in_stretch<Kind, Observer>(out, value);
         if (result != value_stored) {
             out.consume_to(read_start);
             return 1;

@@ -21,3 +21,12 @@ concept value_kind = requires(Stream& in, typename Kind::value_type& place,
     { Kind::read_value(in, place) } -> std::same_as<int>;
     { Kind::values_match(value, value) } -> std::same_as<bool>;
 };
+
+// A kind whose read does work that only the value needs may also skip a
+// value: skip_value(in) gives what read_value gives and consumes the same
+// bytes, and stores nothing. Where both files read alike and nobody watches
+// the values, the run reads with it.
+template <class Kind, class Stream = stream_reader>
+concept skips_values = requires(Stream& in) {
+    { Kind::skip_value(in) } -> std::same_as<int>;
+};

@@ -33,12 +33,16 @@ inline std::uint32_t digit_mask32(const char* p)
 
 }  // namespace plain_decimal
 
+// Whether a read stores the number, or only consumes it, where nobody looks
+// at the value (see real_kind::skip_value).
+enum class read_mode { store, skip };
+
 // At the cursor, which must not be on white space: when the buffer holds a
 // number of the form [sign][digits][.digits][e[sign]digits] with 1 to 19
 // significand digits and 1 to 4 exponent digits, and a byte after it that
 // cannot continue any number (no letter or digit), consumes the number,
-// stores it as written and returns true. Otherwise consumes
-// nothing and returns false, and the general scanner decides.
+// stores it as written (unless `mode` skips it) and returns true. Otherwise
+// consumes nothing and returns false, and the general scanner decides.
 // The sign, the integer digits and the fraction are read off the digit mask
 // and combined without a branch: a file that mixes forms (a point or none,
 // either sign) would mispredict them. The exponent is the one part behind a
@@ -46,6 +50,7 @@ inline std::uint32_t digit_mask32(const char* p)
 // none saves more than the branch costs even when forms with and without an
 // exponent come in random order. Defined here so that the comparison loop
 // reads a number without a call.
+template <read_mode mode = read_mode::store>
 inline bool read_plain_decimal(stream_reader& in, real_value& value)
 {
     using namespace plain_decimal;
@@ -83,6 +88,11 @@ inline bool read_plain_decimal(stream_reader& in, real_value& value)
     const char* const end = start + position;
     if (end == in.limit() || may_continue_number[static_cast<unsigned char>(*end)])
         return false;
+    // Working out the digits is half of a read, and a skip needs only its end.
+    if constexpr (mode == read_mode::skip) {
+        in.consume_to(end);
+        return true;
+    }
 
     // The last 16 digits at most come from the block that ends where they
     // end, already in place at its end; the rare first ones of 17 to 19, one
