@@ -35,3 +35,9 @@ int real_kind::read_scanned(stream_reader& in, value_type& value)
         value = value_of(token);
     return result;
 }
+
+int real_kind::skip_scanned(stream_reader& in)
+{
+    real_token token;
+    return scan_real(in, token);
+}

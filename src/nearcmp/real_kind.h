@@ -23,14 +23,21 @@ struct real_kind {
     // One number in any form a C "%lf" conversion accepts in the C locale; a
     // mere beginning of a number is not a value. Defined here so that the
     // comparison loop reads a plain decimal number in the buffer without a call.
-    static int read_value(stream_reader& in, value_type& value) { return read<read_mode::store>(in, value); }
+    static int read_value(stream_reader& in, value_type& value)
+    {
+        if (!skip_white_space(in))
+            return input_ended;
+        return read_plain_decimal(in, value) ? value_stored : read_scanned(in, value);
+    }
 
     // read_value without the number: the same result and the same bytes
     // consumed, for the comparison run where nobody looks at the values.
     static int skip_value(stream_reader& in)
     {
-        value_type unused;
-        return read<read_mode::skip>(in, unused);
+        if (!skip_white_space(in))
+            return input_ended;
+        value_type untouched;
+        return read_plain_decimal<read_mode::skip>(in, untouched) ? value_stored : skip_scanned(in);
     }
 
     // Whether the correctly rounded doubles of out and sol match, by the rule
@@ -69,19 +76,12 @@ struct real_kind {
     }
 
 private:
-    // read_value, or skip_value with `value` only a scratch place for the
-    // general scanner.
-    template <read_mode mode>
-    static int read(stream_reader& in, value_type& value)
-    {
-        if (!skip_white_space(in))
-            return input_ended;
-        return read_plain_decimal<mode>(in, value) ? value_stored : read_scanned(in, value);
-    }
-
     // A value's factor for its sign, by whether the sign is a minus.
     static constexpr double signs[] = {1.0, -1.0};
 
     // read_value for any other number or text, one buffer at a time.
     static int read_scanned(stream_reader& in, value_type& value);
+
+    // skip_value for the same, without converting.
+    static int skip_scanned(stream_reader& in);
 };
