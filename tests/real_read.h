@@ -1,4 +1,5 @@
-// nearcmp's reads in the form of tests that hold reads to doubles.
+// nearcmp's two reads as the tests call them, a stored number given as its
+// double.
 #pragma once
 
 #include "common/stream_reader.h"
