@@ -18,13 +18,13 @@
 
 namespace {
 
-real_value read(const std::string& text)
+real_number read(const std::string& text)
 {
     const text_stream stream(text + "  ");
     owned_reader reader(stream.get());
     real_value value;
     EXPECT_EQ(real_kind::read_value(reader, value), value_stored) << text;
-    return value;
+    return value.number();
 }
 
 TEST(ExplaincmpDifferenceBound, NeverClearsALimitTheDoublesPass)
@@ -35,8 +35,8 @@ TEST(ExplaincmpDifferenceBound, NeverClearsALimitTheDoublesPass)
     int taken = 0;
     for (int i = 0; i < pair_count; ++i) {
         const number_pair pair = generator.next();
-        const real_value out = read(pair.out);
-        const real_value sol = read(pair.sol);
+        const real_number out = read(pair.out);
+        const real_number sol = read(pair.sol);
         const double out_double = read_real_reference(pair.out).value;
         const double sol_double = read_real_reference(pair.sol).value;
         const double difference = std::fabs(out_double - sol_double);

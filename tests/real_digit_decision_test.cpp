@@ -48,7 +48,7 @@ verdicts judge(const number_pair& pair)
     const double out_double = read_real_reference(pair.out).value;
     const double sol_double = read_real_reference(pair.sol).value;
     return {real_kind::values_match(out_double, sol_double), real_kind::values_match(out, sol),
-            decide_from_digits<real_kind>(out, sol)};
+            decide_from_digits<real_kind>(out.number(), sol.number())};
 }
 
 TEST(RealDigitDecision, NamedPairs)

@@ -23,12 +23,12 @@
 #include <cstdint>
 
 #include "nearcmp/real_conversion.h"
-#include "nearcmp/real_value.h"
+#include "nearcmp/real_number.h"
 
 // A plain decimal's number within 2.01 u of it, or NaN for any value this
 // cannot take: a converted one, a power beyond 10^22 either way, or a
 // significand that its conversion does not take (2^63 or more).
-inline double approximate_number(const real_value& value)
+inline double approximate_number(const real_number& value)
 {
     if (value.is_converted() || value.power < -max_exact_power || value.power > max_exact_power ||
         value.significand >> 63 != 0)
@@ -40,7 +40,7 @@ inline double approximate_number(const real_value& value)
 
 // Whether the doubles of out and sol certainly differ by no more than
 // `limit`, a double; false where that is not certain.
-inline bool difference_within(const real_value& out, const real_value& sol, double limit)
+inline bool difference_within(const real_number& out, const real_number& sol, double limit)
 {
     const double x = approximate_number(out);
     const double y = approximate_number(sol);

@@ -62,9 +62,9 @@ struct told_run {
         // digits show it cannot pass that difference (the same decimal twice
         // differs by nothing) only adds to the count, and its values need no
         // conversion, which the checker itself no longer makes.
-        if constexpr (requires { out.is_converted(); }) {
-            if (matched && !out.is_converted() && run.largest() && !std::isnan(run.largest()->difference) &&
-                (out == sol || difference_within(out, sol, run.largest()->difference))) {
+        if constexpr (requires { out.number(); }) {
+            if (matched && run.largest() && !std::isnan(run.largest()->difference) &&
+                cannot_pass(out.number(), sol.number(), run.largest()->difference)) {
                 run.count_match();
                 return;
             }
@@ -77,6 +77,11 @@ struct told_run {
             }
         }
         run.after_match(told_value<Kind>(out), told_value<Kind>(sol), matched);
+    }
+
+    static bool cannot_pass(const real_number& out, const real_number& sol, double largest)
+    {
+        return !out.is_converted() && (out == sol || difference_within(out, sol, largest));
     }
 };
 

@@ -46,7 +46,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "real_value.h"
+#include "real_number.h"
 
 enum class digit_decision { match, undecided };
 
@@ -206,7 +206,7 @@ inline constexpr auto alignment_limits = [] {
 // their digits make it certain; otherwise undecided. Defined here so that the
 // comparison loop decides without a call.
 template <class Kind>
-digit_decision decide_from_digits(const real_value& out, const real_value& sol)
+digit_decision decide_from_digits(const real_number& out, const real_number& sol)
 {
     using namespace digit_decision_bounds;
     if (out == sol)
@@ -214,8 +214,8 @@ digit_decision decide_from_digits(const real_value& out, const real_value& sol)
     if (out.is_converted() || sol.is_converted())
         return digit_decision::undecided;
     const bool out_finer = out.power < sol.power;
-    const real_value& finer = out_finer ? out : sol;
-    const real_value& coarser = out_finer ? sol : out;
+    const real_number& finer = out_finer ? out : sol;
+    const real_number& coarser = out_finer ? sol : out;
     const auto alignment = static_cast<std::uint32_t>(coarser.power - finer.power);
     if (alignment > max_alignment || coarser.significand > alignment_limits[alignment])
         return digit_decision::undecided;

@@ -10,6 +10,7 @@
 #include "common/scanning.h"
 #include "common/stream_reader.h"
 #include "real_digit_blocks.h"
+#include "point_window.h"
 #include "real_value.h"
 
 namespace plain_decimal {
@@ -70,10 +71,12 @@ inline bool read_plain_decimal(stream_reader& in, real_value& value)
     if (significand_count == 0 || significand_count > max_significand_digits)
         return false;
     position += has_point + fraction_count;
-    const char* const digits_end = start + position;
 
     int exponent = 0;
+    // A number in fixed form with few integer digits has a window (real_value.h).
+    bool has_window = integer_count <= window_lanes::integer_digits;
     if (lower_case(static_cast<unsigned char>(start[position])) == 'e') {
+        has_window = false;
         const bool exponent_negative = start[position + 1] == '-';
         const int exponent_digits = position + 1 + (exponent_negative || start[position + 1] == '+');
         const int exponent_count = std::countr_one(digit_bits >> exponent_digits);
@@ -88,27 +91,17 @@ inline bool read_plain_decimal(stream_reader& in, real_value& value)
     const char* const end = start + position;
     if (end == in.limit() || may_continue_number[static_cast<unsigned char>(*end)])
         return false;
-    // Working out the digits is half of a read, and a skip needs only its end.
-    if constexpr (mode == read_mode::skip) {
-        in.consume_to(end);
-        return true;
-    }
-
-    // The last 16 digits at most come from the block that ends where they
-    // end, already in place at its end; the rare first ones of 17 to 19, one
-    // at a time. Without a point, the block that ends one byte further on
-    // holds them before its last byte.
-    std::uint64_t significand = trailing_block_digits_value(
-        bytes_before_without_point(digits_end + !has_point, fraction_count), significand_count);
-    if (significand_count > 16) {
-        std::uint64_t leading = 0;
-        for (int i = 0; i < significand_count - 16; ++i)
-            leading = leading * 10 + static_cast<unsigned>(digits[i + (i >= integer_count)] - '0');
-        significand += leading * 10'000'000'000'000'000;
-    }
     in.consume_to(end);
-    value.set_significand(significand);
-    value.power = exponent - fraction_count;
-    value.negative = *start == '-';
+    // Working out the digits is half of a read, and a skip needs only its end.
+    if constexpr (mode == read_mode::store) {
+        const bool negative = *start == '-';
+        if (has_window) {
+            value.set_fixed(window_at(digits + integer_count, integer_count, fraction_count, negative), start, has_sign,
+                            integer_count, has_point, fraction_count);
+        } else {
+            value.set_decimal(plain_significand(digits, integer_count, has_point, fraction_count),
+                              exponent - fraction_count, negative);
+        }
+    }
     return true;
 }

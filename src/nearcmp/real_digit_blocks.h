@@ -1,7 +1,7 @@
 // What a real number's digits need beyond the common digit blocks: its
 // leading zeros found sixteen at a time, its point taken out of the block of
-// digits that ends where they end, and a short exponent's value, all without
-// a branch.
+// digits that ends where they end, a short exponent's value, all without a
+// branch, and from these a significand of up to 19 digits.
 #pragma once
 
 #include <emmintrin.h>
@@ -48,4 +48,26 @@ inline std::uint32_t leading_four_digits_value(const char* p, int count)
     digits = digits << half_shift << half_shift;
     digits = digits * 10 + (digits >> 8);
     return ((digits & 0x00FF00FF) * (1 + (100 << 16))) >> 16;
+}
+
+// The significand of the digits at `digits`: `integer_count` of them, a
+// point if `has_point`, then `fraction_count` more, 1 to 19 in all. The 17
+// bytes before where they end, and 16 from `digits`, must be readable.
+inline std::uint64_t plain_significand(const char* digits, int integer_count, bool has_point, int fraction_count)
+{
+    const int significand_count = integer_count + fraction_count;
+    const char* const digits_end = digits + integer_count + has_point + fraction_count;
+    // The last 16 digits at most come from the block that ends where they
+    // end, already in place at its end; the rare first ones of 17 to 19, one
+    // at a time. Without a point, the block that ends one byte further on
+    // holds them before its last byte.
+    std::uint64_t significand = trailing_block_digits_value(
+        bytes_before_without_point(digits_end + !has_point, fraction_count), significand_count);
+    if (significand_count > 16) {
+        std::uint64_t leading = 0;
+        for (int i = 0; i < significand_count - 16; ++i)
+            leading = leading * 10 + static_cast<unsigned>(digits[i + (i >= integer_count)] - '0');
+        significand += leading * 10'000'000'000'000'000;
+    }
+    return significand;
 }

@@ -9,6 +9,8 @@
 #include "digit_decision.h"
 #include "plain_decimal.h"
 #include "real_conversion.h"
+#include "point_window.h"
+#include "real_number.h"
 #include "real_value.h"
 
 struct real_kind {
@@ -41,9 +43,21 @@ struct real_kind {
     }
 
     // Whether the correctly rounded doubles of out and sol match, by the rule
-    // below; most pairs are decided from their digits, and the common short
-    // numbers converted, without a call.
+    // below. Most pairs are decided from their windows, most others from
+    // their digits, and the common short numbers converted, without a call.
     static bool values_match(const value_type& out, const value_type& sol)
+    {
+        if (out.has_window() & sol.has_window()) {
+            const window_decision decided = decide_from_windows<real_kind>(out.window(), sol.window());
+            if (decided == window_decision::match) [[likely]]
+                return true;
+            if (decided == window_decision::left_to_doubles)
+                return values_match(as_double(out), as_double(sol));
+        }
+        return values_match(out.number(), sol.number());
+    }
+
+    static bool values_match(const real_number& out, const real_number& sol)
     {
         const digit_decision decided = decide_from_digits<real_kind>(out, sol);
         if (decided != digit_decision::undecided) [[likely]]
@@ -62,8 +76,10 @@ struct real_kind {
     }
 
     // A stored value's double, correctly rounded, like strtod in the C locale.
+    static double as_double(const value_type& value) { return as_double(value.number()); }
+
     // Always put into the caller, as the common case is one step.
-    [[gnu::always_inline]] static double as_double(const value_type& value)
+    [[gnu::always_inline]] static double as_double(const real_number& value)
     {
         if (value.is_converted())
             return value.converted_double();

@@ -1,48 +1,85 @@
-// What nearcmp keeps of a number it has read: a plain decimal as its digits,
-// so that most pairs are decided without converting either one, and any other
-// form as the double it converted to.
+// What nearcmp keeps of a number it has read. A number in fixed form with at
+// most eight integer digits, as most files print them, keeps its window
+// (point_window.h), which decides most pairs, and what its significand comes
+// from, worked out only for the pairs that the windows leave; any other
+// number is kept whole.
 #pragma once
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <emmintrin.h>
-#include <limits>
 
-struct real_value {
-    // The power that marks a converted value, which no decimal has.
-    static constexpr std::int32_t converted_power = std::numeric_limits<std::int32_t>::min();
+#include "point_window.h"
+#include "real_digit_blocks.h"
+#include "real_number.h"
 
-    // A plain decimal is (negative ? -1 : 1) × significand × 10^power, exactly
-    // as written. A converted value keeps its double's bits in significand,
-    // with power == converted_power and negative false.
-    std::uint64_t significand = 0;
-    std::int32_t power = 0;
-    bool negative = false;
-
-    static real_value converted(double value)
+class real_value {
+public:
+    // A number in fixed form without an exponent: its window, and its first
+    // 32 bytes from `start`, where its digits are worked out from if the
+    // windows leave the pair to them; the counts say where they are.
+    void set_fixed(const point_window& window, const char* start, int sign_length, int integer_count, bool has_point,
+                   int fraction_count)
     {
-        return {std::bit_cast<std::uint64_t>(value), converted_power, false};
+        window_ = window;
+        std::memcpy(text_ + text_front, start, text_length);
+        sign_length_ = static_cast<std::uint8_t>(sign_length);
+        integer_count_ = static_cast<std::uint8_t>(integer_count);
+        has_point_ = has_point;
+        fraction_count_ = static_cast<std::uint8_t>(fraction_count);
+        has_window_ = true;
     }
 
-    // With one 64-bit store. A 32-bit build works the digits out in two
-    // registers, and left to itself stores the halves to a temporary and
-    // copies that on with one 64-bit load, which waits until both halves are
-    // stored, and so does the conversion that loads the digits whole again;
-    // joined in a vector register, they go to their place at once.
-    void set_significand(std::uint64_t digits)
+    // Any other plain decimal, as in real_number.
+    void set_decimal(std::uint64_t significand, int power, bool negative)
     {
-        if constexpr (sizeof(void*) == 8) {
-            significand = digits;
-        } else {
-            const __m128i halves = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(digits)),
-                                                      _mm_cvtsi32_si128(static_cast<int>(digits >> 32)));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(&significand), halves);
+        number_.set_significand(significand);
+        number_.power = power;
+        number_.negative = negative;
+        has_window_ = false;
+    }
+
+    // Any other number.
+    void set_number(const real_number& number)
+    {
+        number_ = number;
+        has_window_ = false;
+    }
+
+    bool has_window() const { return has_window_; }
+    const point_window& window() const { return window_; }
+
+    // The number, exactly. A window's number is worked out in place, as a
+    // copy would go through memory in halves on a 32-bit build; without a
+    // rest the window holds all its digits.
+    const real_number& number() const
+    {
+        if (has_window_) {
+            if (window_.has_rest) {
+                number_.set_significand(
+                    plain_significand(text_ + text_front + sign_length_, integer_count_, has_point_, fraction_count_));
+                number_.power = -fraction_count_;
+            } else {
+                number_.set_significand(window_value(window_));
+                number_.power = window_lanes::last_power;
+            }
+            number_.negative = window_.negative;
         }
+        return number_;
     }
 
-    bool is_converted() const { return power == converted_power; }
-    double converted_double() const { return std::bit_cast<double>(significand); }
+private:
+    // The bytes before a number's first that plain_significand may read.
+    static constexpr int text_front = 16;
+    static constexpr int text_length = 32;
 
-    // The same fields: the same number, whose double is the same whatever it is.
-    friend bool operator==(const real_value&, const real_value&) = default;
+    point_window window_{};
+    char text_[text_front + text_length]{};
+    std::uint8_t sign_length_ = 0;
+    std::uint8_t integer_count_ = 0;
+    bool has_point_ = false;
+    std::uint8_t fraction_count_ = 0;
+    bool has_window_ = false;
+    // With a window, worked out only when number() is asked.
+    mutable real_number number_;
 };
