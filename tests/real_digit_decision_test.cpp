@@ -2,11 +2,13 @@
 // their digits, against the doubles' rule on strtod's values. The pairs lie
 // where the digits and the doubles part: within a few units of the last digit
 // of the tolerance or of the rounding margin around it, at magnitudes from
-// 1e-30 to 1e20 and across 2^33, in many precisions and forms. Both the digit
-// decision and the conversion it leaves the rest to must be reached, and
-// neither may differ from the doubles once.
+// 1e-30 to 1e20 and across 2^33, in many precisions and forms, and in fixed
+// form near the limits of the windows that line numbers up by the point. The
+// windows, the digit decision and the conversion they leave the rest to must
+// all be reached, and none may differ from the doubles once.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include "owned_reader.h"
 #include "near_pair_generator.h"
 #include "nearcmp/digit_decision.h"
+#include "nearcmp/point_window.h"
 #include "nearcmp/real_kind.h"
 #include "real_reference.h"
 
@@ -29,6 +32,8 @@ struct verdicts {
     bool reference;
     bool checker;
     digit_decision from_digits;
+    // Where both numbers have windows.
+    std::optional<window_decision> from_windows;
 };
 
 // The pair through nearcmp's reader and matching, and through the reference
@@ -47,8 +52,11 @@ verdicts judge(const number_pair& pair)
     EXPECT_EQ(real_kind::read_value(sol_reader, sol), value_stored) << pair.sol;
     const double out_double = read_real_reference(pair.out).value;
     const double sol_double = read_real_reference(pair.sol).value;
+    std::optional<window_decision> from_windows;
+    if (out.has_window() && sol.has_window())
+        from_windows = decide_from_windows<real_kind>(out.window(), sol.window());
     return {real_kind::values_match(out_double, sol_double), real_kind::values_match(out, sol),
-            decide_from_digits<real_kind>(out.number(), sol.number())};
+            decide_from_digits<real_kind>(out.number(), sol.number()), from_windows};
 }
 
 TEST(RealDigitDecision, NamedPairs)
@@ -93,14 +101,54 @@ TEST(RealDigitDecision, NamedPairs)
     }
 }
 
+TEST(RealDigitDecision, NamedPairsInFixedForm)
+{
+    constexpr std::optional<window_decision> no_windows;
+    const struct {
+        const char* out;
+        const char* sol;
+        bool match;
+        std::optional<window_decision> from_windows;
+    } cases[] = {
+        // Other precisions, the point lined up.
+        {"723324.744807715178", "723324.744807014", true, window_decision::match},
+        {"5", "5.0000013", true, window_decision::match},
+        {"1.9999999", "2", true, window_decision::match},
+        {"12345678.1234567", "12345678.1234555", true, window_decision::match},
+        // 15 units of 10^-7 apart, where only the doubles can tell.
+        {"1.0000015", "1", true, window_decision::left_to_doubles},
+        {"2.0000015", "2", false, window_decision::left_to_doubles},
+        {"-8388608.7253703", "-8388608.7253718", false, window_decision::left_to_doubles},
+        // Digits past the seventh: the rests leave 14 units to the digits.
+        {"-346436.7600014999999", "-346436.76", false, window_decision::left_to_digits},
+        {"0.00000140000001", "0", true, window_decision::left_to_digits},
+        // Signs that differ, left to the digits, which sum the magnitudes.
+        {"-0.000000", "0.000000", true, window_decision::left_to_digits},
+        {"0.0000008893183", "-0.0000006106819", false, window_decision::left_to_digits},
+        // Nine integer digits, or an exponent: no window.
+        {"123456789.5", "123456789.5000001", true, no_windows},
+        {"1.5e-7", "0", true, no_windows},
+    };
+    for (const auto& [out, sol, match, from_windows] : cases) {
+        SCOPED_TRACE(std::string(out) + " against " + sol);
+        const verdicts reached = judge({out, sol});
+        EXPECT_EQ(reached.reference, match);
+        EXPECT_EQ(reached.checker, match);
+        EXPECT_EQ(reached.from_windows, from_windows);
+    }
+}
+
 TEST(RealDigitDecision, PairsNearTheEdgeMatchAsTheirDoublesDo)
 {
     near_pair_generator generator(seed);
     std::array<int, 2> decided{};
+    std::array<int, 3> windows{};
     for (int i = 0; i < pair_count; ++i) {
         const number_pair pair = generator.next();
         const verdicts reached = judge(pair);
         ++decided[static_cast<std::size_t>(reached.from_digits)];
+        if (reached.from_windows)
+            ++windows[static_cast<std::size_t>(*reached.from_windows)];
         if (reached.checker != reached.reference) {
             ADD_FAILURE() << pair.out << " against " << pair.sol << ": checker says "
                           << (reached.checker ? "match" : "mismatch") << ", doubles "
@@ -111,7 +159,11 @@ TEST(RealDigitDecision, PairsNearTheEdgeMatchAsTheirDoublesDo)
     // Each way of deciding is reached often, on both builds.
     for (const int count : decided)
         EXPECT_GT(count, pair_count / 20);
-    std::printf("digits decided %d matches and left %d pairs to the doubles\n", decided[0], decided[1]);
+    for (const int count : windows)
+        EXPECT_GT(count, pair_count / 50);
+    std::printf("digits decided %d matches and left %d pairs to the doubles; windows decided %d matches and left %d "
+                "pairs to the doubles, %d to the digits\n",
+                decided[0], decided[1], windows[0], windows[1], windows[2]);
 }
 
 }  // namespace

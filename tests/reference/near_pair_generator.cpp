@@ -40,8 +40,58 @@ std::uint64_t near_pair_generator::significand_near_power_of_two(int& power)
     return percent(50) ? significand + nudge : significand - nudge;
 }
 
+// Two numbers in fixed form with at most eight integer digits, as a
+// contestant's "%.Nf" and a reference's in another precision: sol with
+// `coarse` fraction digits, out with `fine` (at least as many), out - sol
+// near the tolerance, or near 13 to 15 units of 10^-7 (where the windows'
+// test changes its answer, by whether a number has fraction digits past the
+// seventh), or small. Integer parts near 2^20 to 2^26 bring the rounding
+// margin near its largest for eight digits.
+number_pair near_pair_generator::in_fixed_forms()
+{
+    const std::uint64_t integer = percent(40) ? (std::uint64_t{1} << (20 + below(7))) + below(3) - 1
+                                              : below(power_of_ten(static_cast<int>(below(9))));
+    const int integer_count = static_cast<int>(std::to_string(integer).size());
+    const int fine = static_cast<int>(below(static_cast<std::uint64_t>(20 - integer_count)));
+    const int coarse = percent(30) ? fine : static_cast<int>(below(static_cast<std::uint64_t>(fine + 1)));
+    const std::uint64_t sol_significand = integer * power_of_ten(coarse) + below(power_of_ten(coarse));
+    const std::uint64_t window_unit = fine >= 7 ? power_of_ten(fine - 7) : 1;
+    const std::uint64_t shape = below(100);
+    std::uint64_t difference;
+    if (shape < 35)
+        difference = tolerance_units(-fine) + below(7) - 3;
+    else if (shape < 70)
+        difference = (13 + below(3)) * window_unit + below(window_unit + 1);
+    else if (shape < 85)
+        difference = below(4 * tolerance_units(-fine) + 8);
+    else
+        difference = below(3);
+    if (difference > max_significand / 2)
+        difference = below(8);
+    const std::uint64_t aligned_sol = sol_significand * power_of_ten(fine - coarse);
+    const bool negative = percent(50);
+    // out = sol + difference or sol - difference on the number line; past
+    // zero, out takes the other sign.
+    std::uint64_t out_significand;
+    bool out_negative = negative;
+    if (percent(50) && aligned_sol + difference <= max_significand) {
+        out_significand = aligned_sol + difference;
+    } else if (difference <= aligned_sol) {
+        out_significand = aligned_sol - difference;
+    } else {
+        out_significand = difference - aligned_sol;
+        out_negative = !negative;
+    }
+    number_pair pair{written_fixed(out_significand, -fine, out_negative), written_fixed(sol_significand, -coarse, negative)};
+    if (percent(20))
+        std::swap(pair.out, pair.sol);
+    return pair;
+}
+
 number_pair near_pair_generator::next()
 {
+    if (percent(25))
+        return in_fixed_forms();
     int power;
     std::uint64_t out_significand;
     const std::uint64_t shape = below(100);
@@ -103,44 +153,49 @@ std::string near_pair_generator::written(std::uint64_t significand, int power, b
         significand *= 10;
         --power;
     }
+    if (percent(50))
+        return written_fixed(significand, power, negative);
+    // Exponent forms: d.ddd, or all the digits as an integer, then e±XX.
+    std::string text = negative ? "-" : percent(15) ? "+" : "";
+    const std::string digits = std::to_string(significand);
+    const int count = static_cast<int>(digits.size());
+    int exponent = power;
+    if (percent(60)) {
+        exponent += count - 1;
+        text += digits.substr(0, 1);
+        if (count > 1)
+            text += "." + digits.substr(1);
+    } else {
+        text += digits;
+    }
+    text += percent(30) ? "E" : "e";
+    const std::string magnitude = std::to_string(std::abs(exponent));
+    text += exponent < 0 ? "-" : percent(40) ? "+" : "";
+    text += std::string(below(3) == 0 && magnitude.size() < 4 ? 4 - magnitude.size() : 0, '0') + magnitude;
+    return text;
+}
+
+// significand × 10^power in fixed form: all digits, the point where the
+// power puts it, sometimes a bare point, ".0", leading zeros or none before
+// the point.
+std::string near_pair_generator::written_fixed(std::uint64_t significand, int power, bool negative)
+{
     std::string text = negative ? "-" : percent(15) ? "+" : "";
     std::string digits = std::to_string(significand);
-    const int count = static_cast<int>(digits.size());
-    const std::uint64_t form = below(100);
-    if (form < 50) {
-        // Fixed: all digits, the point where the power puts it.
-        if (power >= 0) {
-            text += digits + std::string(static_cast<std::size_t>(power), '0');
-            if (percent(30))
-                text += percent(50) ? "." : ".0";
-        } else {
-            const auto fraction = static_cast<std::size_t>(-power);
-            if (digits.size() <= fraction)
-                digits.insert(0, fraction + 1 - digits.size(), '0');
-            const std::size_t point = digits.size() - fraction;
-            std::string integer = digits.substr(0, point);
-            if (integer == "0" && percent(20))
-                integer.clear();
-            else if (percent(10))
-                integer.insert(0, "00");
-            text += integer + "." + digits.substr(point);
-        }
-    } else {
-        // Exponent forms: d.ddd, or all the digits as an integer, then e±XX.
-        const bool scientific = form < 80;
-        int exponent = power;
-        if (scientific) {
-            exponent += count - 1;
-            text += digits.substr(0, 1);
-            if (count > 1)
-                text += "." + digits.substr(1);
-        } else {
-            text += digits;
-        }
-        text += percent(30) ? "E" : "e";
-        const std::string magnitude = std::to_string(std::abs(exponent));
-        text += exponent < 0 ? "-" : percent(40) ? "+" : "";
-        text += std::string(below(3) == 0 && magnitude.size() < 4 ? 4 - magnitude.size() : 0, '0') + magnitude;
+    if (power >= 0) {
+        text += digits + std::string(static_cast<std::size_t>(power), '0');
+        if (percent(30))
+            text += percent(50) ? "." : ".0";
+        return text;
     }
-    return text;
+    const auto fraction = static_cast<std::size_t>(-power);
+    if (digits.size() <= fraction)
+        digits.insert(0, fraction + 1 - digits.size(), '0');
+    const std::size_t point = digits.size() - fraction;
+    std::string integer = digits.substr(0, point);
+    if (integer == "0" && percent(20))
+        integer.clear();
+    else if (percent(10))
+        integer.insert(0, "00");
+    return text + integer + "." + digits.substr(point);
 }
