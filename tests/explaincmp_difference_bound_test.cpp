@@ -18,13 +18,20 @@
 
 namespace {
 
-real_number read(const std::string& text)
+// White space after the number lets the reader take it in one step, as most
+// numbers are, and keep a window of a number in fixed form.
+real_value read_value(const std::string& text)
 {
-    const text_stream stream(text + "  ");
+    const text_stream stream(text + std::string(32, ' '));
     owned_reader reader(stream.get());
     real_value value;
     EXPECT_EQ(real_kind::read_value(reader, value), value_stored) << text;
-    return value.number();
+    return value;
+}
+
+real_number read(const std::string& text)
+{
+    return read_value(text).number();
 }
 
 TEST(ExplaincmpDifferenceBound, NeverClearsALimitTheDoublesPass)
@@ -50,6 +57,33 @@ TEST(ExplaincmpDifferenceBound, NeverClearsALimitTheDoublesPass)
         cleared += difference_within(out, sol, clear_limit);
     }
     EXPECT_GT(taken, pair_count / 2);
+    EXPECT_EQ(cleared, taken);
+}
+
+// The bound from two windows, on the pairs in fixed form: it never says
+// "within" below the doubles' difference, and it says so once the limit
+// passes that difference by its slack, a unit of 10^-7 for the window's
+// truncation, one for a rest, and the conversions' reach.
+TEST(ExplaincmpDifferenceBound, WindowsNeverClearALimitTheDoublesPass)
+{
+    constexpr int pair_count = 200'000;
+    near_pair_generator generator(0x3D0E'0F0F'2026'1219);
+    int cleared = 0;
+    int taken = 0;
+    for (int i = 0; i < pair_count; ++i) {
+        const number_pair pair = generator.next();
+        const real_value out = read_value(pair.out);
+        const real_value sol = read_value(pair.sol);
+        if (!out.has_window() || !sol.has_window() || out.window().negative != sol.window().negative)
+            continue;
+        const double difference =
+            std::fabs(read_real_reference(pair.out).value - read_real_reference(pair.sol).value);
+        SCOPED_TRACE(pair.out + " against " + pair.sol);
+        ASSERT_FALSE(windows_within(out.window(), sol.window(), std::nextafter(difference, -1.0)));
+        ++taken;
+        cleared += windows_within(out.window(), sol.window(), difference + 3e-7 + 0x1p-24);
+    }
+    EXPECT_GT(taken, pair_count / 20);
     EXPECT_EQ(cleared, taken);
 }
 

@@ -17,12 +17,20 @@
 // |A - B|. When it is at most a double D, so is |A - B|, and so is fl(|A -
 // B|), since rounding is monotone and D is a double: the pair's difference
 // does not pass D.
+//
+// Two numbers with windows of the same sign (nearcmp/point_window.h) lie
+// within (|D| + R) 10^-7 of each other and below 10^8 each, so |A - B| <=
+// (|D| + R) 10^-7 + 2 10^8 u, and 2 10^8 u < 2^-25. The bound below is that
+// sum with 10^-7's double, then times 1 + 8 u: |D| + R is exact, and the
+// constant, the product, the sum and the last product each round within a
+// factor 1 - u, (1 - u)^4 (1 + 8 u) >= 1.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 
 #include "nearcmp/real_conversion.h"
+#include "nearcmp/point_window.h"
 #include "nearcmp/real_number.h"
 
 // A plain decimal's number within 2.01 u of it, or NaN for any value this
@@ -47,4 +55,13 @@ inline bool difference_within(const real_number& out, const real_number& sol, do
     const double bound = (std::fabs(x - y) + (std::fabs(x) + std::fabs(y)) * 0x1p-50) * (1 + 0x1p-50);
     // A NaN bound, from a value not taken, fails the test.
     return bound <= limit;
+}
+
+// The same for two numbers with windows.
+inline bool windows_within(const point_window& out, const point_window& sol, double limit)
+{
+    if (out.negative != sol.negative)
+        return false;
+    const double units = window_distance(out, sol) + (out.has_rest || sol.has_rest ? 1 : 0);
+    return (units * 1e-7 + 0x1p-25) * (1 + 0x1p-50) <= limit;
 }

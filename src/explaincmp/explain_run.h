@@ -19,6 +19,7 @@
 #include "input_file.h"
 #include "integer_description.h"
 #include "matched_pairs.h"
+#include "nearcmp/real_value.h"
 #include "read_description.h"
 #include "real_description.h"
 #include "run_recorder.h"
@@ -64,7 +65,7 @@ struct told_run {
         // conversion, which the checker itself no longer makes.
         if constexpr (requires { out.number(); }) {
             if (matched && run.largest() && !std::isnan(run.largest()->difference) &&
-                cannot_pass(out.number(), sol.number(), run.largest()->difference)) {
+                cannot_pass(out, sol, run.largest()->difference)) {
                 run.count_match();
                 return;
             }
@@ -79,9 +80,14 @@ struct told_run {
         run.after_match(told_value<Kind>(out), told_value<Kind>(sol), matched);
     }
 
-    static bool cannot_pass(const real_number& out, const real_number& sol, double largest)
+    static bool cannot_pass(const real_value& out, const real_value& sol, double largest)
     {
-        return !out.is_converted() && (out == sol || difference_within(out, sol, largest));
+        if (out.has_window() && sol.has_window() && windows_within(out.window(), sol.window(), largest))
+            return true;
+        const real_number& out_number = out.number();
+        const real_number& sol_number = sol.number();
+        return !out_number.is_converted() &&
+               (out_number == sol_number || difference_within(out_number, sol_number, largest));
     }
 };
 

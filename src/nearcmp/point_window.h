@@ -118,6 +118,18 @@ inline std::uint64_t window_value(const point_window& window)
     return std::uint64_t{digit_block::group<0>(groups)} * 10'000'000 + digit_block::group<1>(groups);
 }
 
+// |D| (see above): how far apart the windows of two numbers of the same sign
+// lie, in units of 10^-7.
+inline double window_distance(const point_window& out, const point_window& sol)
+{
+    // Lanes from -9 to 9.
+    const __m128i difference = _mm_sub_epi8(out.digits, sol.digits);
+    // The integer digits' difference and the fraction's.
+    const __m128d groups =
+        _mm_cvtepi32_pd(window_groups(difference, _mm_cmpgt_epi8(_mm_setzero_si128(), difference)));
+    return std::fabs(_mm_cvtsd_f64(groups) * 10'000'000 + _mm_cvtsd_f64(_mm_unpackhi_pd(groups, groups)));
+}
+
 // What two windows tell of a pair: that it matches, or whom they leave it
 // to. Without rests the windows hold every digit, and their test is the
 // digits' own at p = -7 (digit_decision.h) with M at its largest, where (M +
@@ -135,14 +147,8 @@ window_decision decide_from_windows(const point_window& out, const point_window&
     using namespace window_lanes;
     if (out.negative != sol.negative)
         return window_decision::left_to_digits;
-    // Lanes from -9 to 9.
-    const __m128i difference = _mm_sub_epi8(out.digits, sol.digits);
-    // The integer digits' difference and the fraction's, in units of 10^-7.
-    const __m128d groups =
-        _mm_cvtepi32_pd(window_groups(difference, _mm_cmpgt_epi8(_mm_setzero_si128(), difference)));
-    const double units = _mm_cvtsd_f64(groups) * 10'000'000 + _mm_cvtsd_f64(_mm_unpackhi_pd(groups, groups));
     const bool has_rest = out.has_rest | sol.has_rest;
-    if (std::fabs(units) <= match_limits<Kind>[has_rest])
+    if (window_distance(out, sol) <= match_limits<Kind>[has_rest])
         return window_decision::match;
     return has_rest ? window_decision::left_to_digits : window_decision::left_to_doubles;
 }
