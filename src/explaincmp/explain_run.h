@@ -60,7 +60,8 @@ struct told_run {
     void after_match(const typename Kind::value_type& out, const typename Kind::value_type& sol, bool matched)
     {
         // Once a difference that is a number leads, a matched pair whose
-        // digits show it cannot pass that difference (the same decimal twice
+        // digits show it cannot pass that difference (the same decimal twice,
+        // or a value read where the files read alike and matched with itself,
         // differs by nothing) only adds to the count, and its values need no
         // conversion, which the checker itself no longer makes.
         if constexpr (requires { out.number(); }) {
@@ -82,7 +83,8 @@ struct told_run {
 
     static bool cannot_pass(const real_value& out, const real_value& sol, double largest)
     {
-        if (out.has_window() && sol.has_window() && windows_within(out.window(), sol.window(), largest))
+        if (out.has_window() && sol.has_window() &&
+            (&out == &sol || windows_within(out.window(), sol.window(), largest)))
             return true;
         const real_number& out_number = out.number();
         const real_number& sol_number = sol.number();
