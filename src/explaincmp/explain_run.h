@@ -81,6 +81,9 @@ struct told_run {
         run.after_match(told_value<Kind>(out), told_value<Kind>(sol), matched);
     }
 
+    // Whether a matched pair of reals certainly differs by no more than the
+    // largest difference so far, told first from their windows, then from
+    // their digits.
     static bool cannot_pass(const real_value& out, const real_value& sol, double largest)
     {
         if (out.has_window() && sol.has_window() &&

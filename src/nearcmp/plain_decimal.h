@@ -9,8 +9,8 @@
 #include "common/digit_block.h"
 #include "common/scanning.h"
 #include "common/stream_reader.h"
-#include "real_digit_blocks.h"
 #include "point_window.h"
+#include "real_digit_blocks.h"
 #include "real_value.h"
 
 namespace plain_decimal {

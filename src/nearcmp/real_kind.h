@@ -8,8 +8,8 @@
 #include "common/value_kind.h"
 #include "digit_decision.h"
 #include "plain_decimal.h"
-#include "real_conversion.h"
 #include "point_window.h"
+#include "real_conversion.h"
 #include "real_number.h"
 #include "real_value.h"
 
@@ -47,7 +47,7 @@ struct real_kind {
     // their digits, and the common short numbers converted, without a call.
     static bool values_match(const value_type& out, const value_type& sol)
     {
-        if (out.has_window() & sol.has_window()) {
+        if (both_have_windows(out, sol)) {
             const window_decision decided = decide_from_windows<real_kind>(out.window(), sol.window());
             if (decided == window_decision::match) [[likely]]
                 return true;

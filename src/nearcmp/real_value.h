@@ -47,6 +47,13 @@ public:
     }
 
     bool has_window() const { return has_window_; }
+
+    // Whether both have windows, in one test where two branches would cost
+    // the pair loop more.
+    friend bool both_have_windows(const real_value& out, const real_value& sol)
+    {
+        return out.has_window_ & sol.has_window_;
+    }
     const point_window& window() const { return window_; }
 
     // The number, exactly. A window's number is worked out in place, as a
