@@ -3,7 +3,8 @@
 // say "within" a limit one step below the doubles' difference, and it must
 // say so for every pair it takes once the limit passes that difference by
 // the bound's own slack, or it is looser than its proof and saves less. The
-// pairs are the hard ones that nearcmp's digit decision is held to.
+// pairs are the hard ones that nearcmp's digit decision and windows are held
+// to.
 #include <cmath>
 #include <string>
 
@@ -34,21 +35,33 @@ real_number read(const std::string& text)
     return read_value(text).number();
 }
 
+// Both bounds: the digits' for every pair they take, and the windows' for the
+// pairs in fixed form of one sign, whose slack is a unit of 10^-7 for the
+// windows' truncation, one for a rest, and the conversions' reach.
 TEST(ExplaincmpDifferenceBound, NeverClearsALimitTheDoublesPass)
 {
     constexpr int pair_count = 200'000;
     near_pair_generator generator(0xD1FF'B0D0'2026'1219);
     int cleared = 0;
     int taken = 0;
+    int windows_cleared = 0;
+    int windows_taken = 0;
     for (int i = 0; i < pair_count; ++i) {
         const number_pair pair = generator.next();
-        const real_number out = read(pair.out);
-        const real_number sol = read(pair.sol);
+        const real_value out_value = read_value(pair.out);
+        const real_value sol_value = read_value(pair.sol);
+        const real_number& out = out_value.number();
+        const real_number& sol = sol_value.number();
         const double out_double = read_real_reference(pair.out).value;
         const double sol_double = read_real_reference(pair.sol).value;
         const double difference = std::fabs(out_double - sol_double);
         SCOPED_TRACE(pair.out + " against " + pair.sol);
         ASSERT_FALSE(difference_within(out, sol, std::nextafter(difference, -1.0)));
+        if (out_value.has_window() && sol_value.has_window() && out.negative == sol.negative) {
+            ASSERT_FALSE(windows_within(out_value.window(), sol_value.window(), std::nextafter(difference, -1.0)));
+            ++windows_taken;
+            windows_cleared += windows_within(out_value.window(), sol_value.window(), difference + 3e-7 + 0x1p-24);
+        }
         if (std::isnan(approximate_number(out)) || std::isnan(approximate_number(sol)))
             continue;
         ++taken;
@@ -58,33 +71,8 @@ TEST(ExplaincmpDifferenceBound, NeverClearsALimitTheDoublesPass)
     }
     EXPECT_GT(taken, pair_count / 2);
     EXPECT_EQ(cleared, taken);
-}
-
-// The bound from two windows, on the pairs in fixed form: it never says
-// "within" below the doubles' difference, and it says so once the limit
-// passes that difference by its slack, a unit of 10^-7 for the window's
-// truncation, one for a rest, and the conversions' reach.
-TEST(ExplaincmpDifferenceBound, WindowsNeverClearALimitTheDoublesPass)
-{
-    constexpr int pair_count = 200'000;
-    near_pair_generator generator(0x3D0E'0F0F'2026'1219);
-    int cleared = 0;
-    int taken = 0;
-    for (int i = 0; i < pair_count; ++i) {
-        const number_pair pair = generator.next();
-        const real_value out = read_value(pair.out);
-        const real_value sol = read_value(pair.sol);
-        if (!out.has_window() || !sol.has_window() || out.window().negative != sol.window().negative)
-            continue;
-        const double difference =
-            std::fabs(read_real_reference(pair.out).value - read_real_reference(pair.sol).value);
-        SCOPED_TRACE(pair.out + " against " + pair.sol);
-        ASSERT_FALSE(windows_within(out.window(), sol.window(), std::nextafter(difference, -1.0)));
-        ++taken;
-        cleared += windows_within(out.window(), sol.window(), difference + 3e-7 + 0x1p-24);
-    }
-    EXPECT_GT(taken, pair_count / 20);
-    EXPECT_EQ(cleared, taken);
+    EXPECT_GT(windows_taken, pair_count / 20);
+    EXPECT_EQ(windows_cleared, windows_taken);
 }
 
 // What the bound does not take: it says nothing of them, whatever the limit.
