@@ -21,7 +21,7 @@ struct case_kind {
                              stream_reader& sol_reader)
     {
         if (!out.may_continue && !sol.may_continue) [[likely]]
-            return out.length == sol.length && same_ignoring_case(out.start, sol.start, out.length);
+            return whole_tokens_match(out, sol, same_blocks_ignoring_case, same_ignoring_case);
         return tokens_match(out, sol, out_reader, sol_reader, same_ignoring_case);
     }
 };

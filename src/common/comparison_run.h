@@ -39,9 +39,10 @@ int read_in_stretch(stream_reader& in, typename Kind::value_type& value)
 // read as pairs before the next look. Not inlined: it runs once a stretch,
 // and the pair loop keeps the processor's registers to itself.
 template <class Kind, class Observer>
-[[gnu::noinline]] int read_alike(stream_reader& out, stream_reader& sol, typename Kind::value_type& value,
-                                 Observer& observer)
+[[gnu::noinline]] int read_alike(stream_reader& out, stream_reader& sol, Observer& observer)
 {
+    // A place of its own, so that the pair loop's values stay in registers.
+    typename Kind::value_type value{};
     const char* const out_start = out.cursor();
     const char* const sol_start = sol.cursor();
     const std::ptrdiff_t available = std::min(out.limit() - out_start, sol.limit() - sol_start);
@@ -102,7 +103,7 @@ verdict compare_streams(Stream& out, Stream& sol, Observer&& observer = Observer
     for (;;) {
         if constexpr (std::derived_from<Stream, stream_reader>) {
             if (--pairs_until_look == 0)
-                pairs_until_look = read_alike<Kind>(out, sol, out_value, observer);
+                pairs_until_look = read_alike<Kind>(out, sol, observer);
         }
         const int out_result = Kind::read_value(out, out_value);
         observer.after_read(stream_side::out, out, out_result, out_value);

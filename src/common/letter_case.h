@@ -24,12 +24,18 @@ inline __m128i folded_case_block(__m128i bytes)
     return _mm_or_si128(bytes, capitals);
 }
 
+// Bit i is set when byte i of a and of b are the same once letters are folded.
+inline unsigned same_blocks_ignoring_case(__m128i a, __m128i b)
+{
+    return equal_byte_flags(folded_case_block(a), folded_case_block(b));
+}
+
 // Whether `count` bytes at a and at b are the same once letters are folded.
 inline bool same_ignoring_case(const char* a, const char* b, std::size_t count)
 {
     std::size_t i = 0;
     for (; count - i >= block_size; i += block_size)
-        if (equal_byte_flags(folded_case_block(load_block(a + i)), folded_case_block(load_block(b + i))) != 0xFFFF)
+        if (same_blocks_ignoring_case(load_block(a + i), load_block(b + i)) != 0xFFFF)
             return false;
     for (; i != count; ++i)
         if (folded_case(static_cast<unsigned char>(a[i])) != folded_case(static_cast<unsigned char>(b[i])))

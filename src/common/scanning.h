@@ -96,12 +96,17 @@ inline unsigned digit_mask(const char* p)
     return ~non_digit_mask(p) & 0xFFFF;
 }
 
+// Bit i is set when byte i is not white space.
+inline unsigned non_white_space_flags(__m128i bytes)
+{
+    const __m128i space = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(space, outside_range_flags(bytes, '\t', '\r'))));
+}
+
 // Bit i is set when p[i] is not white space. All 16 bytes must be readable.
 inline unsigned non_white_space_mask(const char* p)
 {
-    const __m128i bytes = load_block(p);
-    const __m128i space = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(space, outside_range_flags(bytes, '\t', '\r'))));
+    return non_white_space_flags(load_block(p));
 }
 
 // Bit i is set when p[i] is white space. All 16 bytes must be readable.

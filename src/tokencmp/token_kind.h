@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "common/scanning.h"
 #include "common/stream_reader.h"
 #include "common/token.h"
 
@@ -20,7 +21,7 @@ struct token_kind {
                              stream_reader& sol_reader)
     {
         if (!out.may_continue && !sol.may_continue) [[likely]]
-            return out.length == sol.length && same_bytes(out.start, sol.start, out.length);
+            return whole_tokens_match(out, sol, equal_byte_flags, same_bytes);
         return tokens_match(out, sol, out_reader, sol_reader, same_bytes);
     }
 

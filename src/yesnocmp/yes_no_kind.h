@@ -14,11 +14,11 @@ struct yes_no_kind {
 
     // The out token is an answer, "yes" or "no" in any case, and the same as
     // the sol token once A-Z are taken as a-z. An out token that is neither is
-    // wrong even against the same text. Both are short, so both lie whole in
-    // their buffers.
+    // wrong even against the same text. An answer is short, so it lies whole
+    // in its buffer, and is told from its first bytes.
     static bool values_match(const value_type& out, const value_type& sol)
     {
-        return is_answer(out) && out.length == sol.length && same_ignoring_case(out.start, sol.start, out.length);
+        return is_answer(out) && whole_tokens_match(out, sol, same_blocks_ignoring_case, same_ignoring_case);
     }
 
     // Only an answer matches itself.
@@ -26,7 +26,10 @@ struct yes_no_kind {
 
     static bool is_answer(const value_type& token)
     {
-        return (token.length == 3 && same_ignoring_case(token.start, "yes", 3)) ||
-               (token.length == 2 && same_ignoring_case(token.start, "no", 2));
+        const __m128i folded = folded_case_block(token.first_bytes);
+        if (token.length == 3)
+            return (equal_byte_flags(folded, _mm_setr_epi8('y', 'e', 's', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)) & 7) == 7;
+        return token.length == 2 &&
+               (equal_byte_flags(folded, _mm_setr_epi8('n', 'o', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)) & 3) == 3;
     }
 };
