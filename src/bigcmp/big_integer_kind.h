@@ -28,14 +28,17 @@ struct big_integer_kind {
     }
 
     // Two numbers match when they are equal: leading zeros, a plus sign and
-    // the sign of zero make no difference. Numbers strictly inside the 64-bit
-    // range are exactcmp's; any others are compared by their significant
-    // digits, read on in lockstep where they go past a buffer.
+    // the sign of zero make no difference. Two written alike match at once,
+    // two strictly inside the 64-bit range by their 64-bit values, and any
+    // others by their significant digits, read on in lockstep where they go
+    // past a buffer.
     static bool values_match(const value_type& out, const value_type& sol, stream_reader& out_reader,
                              stream_reader& sol_reader)
     {
-        if (integer_kind::within_limits(out.in_buffer) && integer_kind::within_limits(sol.in_buffer)) [[likely]]
-            return integer_kind::values_match(out.in_buffer, sol.in_buffer);
+        if (integer_kind::written_alike(out.in_buffer, sol.in_buffer)) [[likely]]
+            return true;
+        if (integer_kind::within_limits(out.in_buffer) && integer_kind::within_limits(sol.in_buffer))
+            return integer_kind::as_integer(out.in_buffer) == integer_kind::as_integer(sol.in_buffer);
         const value_type a = normalised(out);
         const value_type b = normalised(sol);
         if (a.significant_digits.length == 0 || b.significant_digits.length == 0)
