@@ -1,7 +1,9 @@
 // bigcmp's integers of any length: where a read stops, which numbers are the
-// same, numbers of any length about the reader's buffer, and seeded random
-// pairs held to the plain reference reader's verdict.
+// same, numbers of any length about the reader's buffer, seeded random pairs
+// held to the plain reference reader's verdict, and the binary as a judge
+// runs it.
 #include <cstddef>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "common/comparison_run.h"
 #include "common/stream_reader.h"
 #include "common/value_kind.h"
+#include "end_to_end_cases.h"
 #include "fuzz/kind_references.h"
 #include "marked_input.h"
 #include "memory_streams.h"
@@ -154,6 +157,21 @@ TEST(BigIntegerVerdicts, RandomPairsReachTheReferenceVerdict)
         SCOPED_TRACE("\"" + out + "\" against \"" + sol + "\"");
         ASSERT_EQ(run_verdict(out, sol), reference_verdict<big_integer_kind>(out, sol));
     }
+}
+
+TEST(BigcmpEndToEnd, ReportsAsEveryChecker)
+{
+    const auto none = std::nullopt;
+    expect_runs(BIGCMP_PATH, {
+        {"out present, sol missing", "1", none, sol_unopened, 1},
+        {"out and sol both missing", none, none, out_unopened, 1},
+        {"directory as out, empty sol", none, "", accepted, 0, {"x", "{folder}", "{sol}"}},
+        {"past 64 bits, the same number", "-000123456789012345678901234567890", "-123456789012345678901234567890",
+         accepted},
+        {"past 64 bits, another number", "18446744073709551616", "18446744073709551615", wrong_answer},
+        {"both stop at text", "12abc", "12 abc", accepted},
+        {"text against the end", "1 x", "1", wrong_answer},
+    });
 }
 
 }  // namespace
