@@ -32,6 +32,6 @@ int big_integer_kind::read_any_length(stream_reader& in, value_type& value)
     skip_leading_zeros(in);
     value.significant_digits = token_value{};
     if (is_digit(in.peek()))
-        read_held_run<end_of_digits>(in, value.significant_digits);
+        value.significant_digits = read_held_run<end_of_digits>(in);
     return value_stored;
 }

@@ -34,11 +34,13 @@ struct token_value {
 // the common part of read_token_in_place, and the whole of it for other runs
 // of bytes, such as the digits of a number. Not inlined: for tokens it is the
 // rare case, near the buffer's end or past a block, and the pair loop keeps
-// its registers.
+// its registers, and so it gives the run back rather than writing it to a
+// place of the caller's, which would keep the caller's values in memory.
 template <const char* (*end_of_part)(const char*, const char*)>
-[[gnu::noinline]] void read_held_run(stream_reader& in, token_value& run)
+[[gnu::noinline]] token_value read_held_run(stream_reader& in)
 {
     const char* const end = end_of_held_run<end_of_part>(in);
+    token_value run;
     run.start = in.cursor();
     run.length = static_cast<std::size_t>(end - in.cursor());
     run.may_continue = run.length == stream_reader::capacity;
@@ -46,6 +48,7 @@ template <const char* (*end_of_part)(const char*, const char*)>
     std::copy_n(run.start, std::min<std::size_t>(run.length, block_size), first);
     run.first_bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(first));
     in.consume_to(end);
+    return run;
 }
 
 // The token at the cursor, whose first byte is not white space and lies
@@ -66,7 +69,7 @@ inline void read_token_in_place(stream_reader& in, token_value& token)
             return;
         }
     }
-    read_held_run<end_of_token>(in, token);
+    token = read_held_run<end_of_token>(in);
 }
 
 // After white space, the next token; input_ended when only white space is left.
@@ -102,7 +105,7 @@ void read_next_part(stream_reader& in, token_value& run)
 {
     run = token_value{};
     if (in.refill())
-        read_held_run<end_of_part>(in, run);
+        run = read_held_run<end_of_part>(in);
 }
 
 // Whether two runs of bytes are the same under `same_bytes(a, b, count)`, a
