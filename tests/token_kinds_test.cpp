@@ -171,10 +171,10 @@ TEST(YesNoVerdicts, TheOutTokenMustBeAnAnswer)
     std::string answers;
     for (int i = 0; i < 2000; ++i)
         answers += i % 3 == 0 ? "yes\n" : "No ";
-    expect_verdicts<yes_no_kind>({
-        {answers + "maybe " + answers, answers + "maybe " + answers, wrong},
-        {answers + answers, answers + answers, accepted},
-    });
+    std::vector<verdict_case> alike = {{answers + answers, answers + answers, accepted}};
+    for (const char* other : {"maybe", "yess", "yesno", "noo", "n", "ye", "y\0s", "YES\xa0"})
+        alike.push_back({answers + other + "\n" + answers, answers + other + "\n" + answers, wrong});
+    expect_verdicts<yes_no_kind>(alike);
 }
 
 TEST(LineVerdicts, LinesPairUpAsSequencesOfTokens)
