@@ -172,7 +172,7 @@ TEST(YesNoVerdicts, TheOutTokenMustBeAnAnswer)
     for (int i = 0; i < 2000; ++i)
         answers += i % 3 == 0 ? "yes\n" : "No ";
     std::vector<verdict_case> alike = {{answers + answers, answers + answers, accepted}};
-    for (const char* other : {"maybe", "yess", "yesno", "noo", "n", "ye", "y\0s", "YES\xa0"})
+    for (const char* other : {"maybe", "yess", "yesno", "noo", "nono", "noyes", "n", "ye", "y\0s", "YES\xa0"})
         alike.push_back({answers + other + "\n" + answers, answers + other + "\n" + answers, wrong});
     expect_verdicts<yes_no_kind>(alike);
 }
