@@ -31,11 +31,11 @@ struct token_value {
 };
 
 // The run at the cursor that `end_of_part` finds, held whole where it fits:
-// the common part of read_token_in_place, and the whole of it for other runs
-// of bytes, such as the digits of a number. Not inlined: for tokens it is the
-// rare case, near the buffer's end or past a block, and the pair loop keeps
-// its registers, and so it gives the run back rather than writing it to a
-// place of the caller's, which would keep the caller's values in memory.
+// for a token, the rare case (near the buffer's end, or longer than a block);
+// for other runs of bytes, such as the digits of a number, all of them. Not
+// inlined, so that the pair loop keeps its registers; and it gives the run
+// back rather than writing to a place of the caller's, which would keep the
+// caller's values in memory.
 template <const char* (*end_of_part)(const char*, const char*)>
 [[gnu::noinline]] token_value read_held_run(stream_reader& in)
 {
