@@ -79,15 +79,18 @@ inline int read_token(stream_reader& in, token_value& token)
 {
     const char* const p = in.cursor();
     if (in.limit() - p >= 2 * block_size) [[likely]] {
+        // Bits past the block's 16 stand for white space, so that a token
+        // that reaches the block's end is seen to, and none at all is seen as
+        // starting there.
         const unsigned token_bytes = non_white_space_flags(load_block(p));
-        const unsigned ends = ~token_bytes & (0xFFFFu << std::countr_zero(token_bytes | 1u << block_size));
-        if (token_bytes != 0 && (ends & 0xFFFF) != 0) [[likely]] {
-            const int start = std::countr_zero(token_bytes);
+        const int start = std::countr_zero(token_bytes | 1u << block_size);
+        const int length = std::countr_zero(~token_bytes >> start);
+        if (start + length < block_size) [[likely]] {
             token.start = p + start;
-            token.length = static_cast<std::size_t>(std::countr_zero(ends) - start);
+            token.length = static_cast<std::size_t>(length);
             token.first_bytes = load_block(token.start);
             token.may_continue = false;
-            in.consume_to(p + std::countr_zero(ends));
+            in.consume_to(p + start + length);
             return value_stored;
         }
     }
