@@ -42,14 +42,17 @@ constexpr program exact_explainer{"explaincmp exact", "explaincmp", "exact", "ex
 constexpr program nearcmp{"nearcmp", "nearcmp", "unused", checker_accepts};
 constexpr program real_baseline{"fscanf %lf", "bench/fscanf_real_baseline", "unused", checker_accepts};
 constexpr program near_explainer{"explaincmp near", "explaincmp", "near", "nearcmp: Accepted: "};
+constexpr program relcmp6{"relcmp6", "relcmp6", "unused", checker_accepts};
 
-// A checker, the baseline it is timed against, and explaincmp on the same kind.
+// A checker, the baseline it is timed against, and a program timed beside it
+// on the same files: explaincmp on the same kind, or for relcmp, nearcmp,
+// whose reading it shares.
 struct comparison {
     const char* workload;  // as generate_input names it
     long pairs;            // of values in the two files, for the time per value
     program checker;
     program baseline;
-    program explainer;
+    program beside;
 };
 
 // wide_integers and fixed_reals hold the same number of values, almost all of
@@ -64,6 +67,11 @@ constexpr comparison comparisons[] = {
     {"mixed_real_forms", 4'000'000, nearcmp, real_baseline, near_explainer},
     {"nearby_reals", 5'000'000, nearcmp, real_baseline, near_explainer},
     {"long_digit_string", 1, nearcmp, real_baseline, near_explainer},
+    {"fixed_reals", 5'000'000, relcmp6, real_baseline, nearcmp},
+    {"scientific_reals", 3'000'000, relcmp6, real_baseline, nearcmp},
+    {"mixed_real_forms", 4'000'000, relcmp6, real_baseline, nearcmp},
+    {"nearby_reals", 5'000'000, relcmp6, real_baseline, nearcmp},
+    {"long_digit_string", 1, relcmp6, real_baseline, nearcmp},
 };
 
 struct build {
@@ -208,18 +216,18 @@ int main(int argc, char** argv)
         }
         const double megabytes = static_cast<double>(std::filesystem::file_size(out) + std::filesystem::file_size(sol)) / 1e6;
         for (const build& b : builds) {
-            std::vector<finished_run> checker_runs, baseline_runs, explainer_runs, cat_runs;
+            std::vector<finished_run> checker_runs, baseline_runs, beside_runs, cat_runs;
             // Alternating spreads the machine's slow moments over all four programs.
             for (int i = 0; i < runs; ++i) {
                 checker_runs.push_back(run_accepting(c.checker, b, out, sol));
                 baseline_runs.push_back(run_accepting(c.baseline, b, out, sol));
-                explainer_runs.push_back(run_accepting(c.explainer, b, out, sol));
+                beside_runs.push_back(run_accepting(c.beside, b, out, sol));
                 cat_runs.push_back(run_cat(out, sol));
             }
             const summary baseline = summarise(baseline_runs);
             const summary cat = summarise(cat_runs);
             print_row(c, megabytes, c.checker, b.name, summarise(checker_runs), baseline, cat);
-            print_row(c, megabytes, c.explainer, b.name, summarise(explainer_runs), baseline, cat);
+            print_row(c, megabytes, c.beside, b.name, summarise(beside_runs), baseline, cat);
             std::fflush(stdout);
         }
     }
