@@ -40,10 +40,12 @@ function(split_tolerance text order_limit what prefix)
     set(${prefix}_EXPONENT "${exponent}" PARENT_SCOPE)
 endfunction()
 
-# Adds each checker from relcmp/main.cpp and lists their names in
-# relative_checker_programs.
+# Adds each checker from relcmp/main.cpp, lists their names in
+# relative_checker_programs, and their tolerances, as lines of a manual page,
+# in relative_checker_page_table.
 function(add_relative_checkers)
     set(names)
+    set(table)
     foreach(entry IN LISTS CHECKERS_RELATIVE_CHECKERS)
         if(NOT entry MATCHES "^([a-z][a-z0-9_-]*)=([^,]+),([^,]+)$")
             message(FATAL_ERROR "CHECKERS_RELATIVE_CHECKERS: '${entry}' is not NAME=ABSOLUTE,RELATIVE")
@@ -63,6 +65,10 @@ function(add_relative_checkers)
             RELCMP_ABSOLUTE_SIGNIFICAND=${ABSOLUTE_SIGNIFICAND}u RELCMP_ABSOLUTE_EXPONENT=${ABSOLUTE_EXPONENT}
             RELCMP_RELATIVE_SIGNIFICAND=${RELATIVE_SIGNIFICAND}u RELCMP_RELATIVE_EXPONENT=${RELATIVE_EXPONENT})
         list(APPEND names ${name})
+        string(REPLACE "-" "\\-" absolute_text "${absolute}")
+        string(REPLACE "-" "\\-" relative_text "${relative}")
+        string(APPEND table ".TP\n.B ${name}\n.IR A \" = ${absolute_text}, \" R \" = ${relative_text}\"\n")
     endforeach()
     set(relative_checker_programs ${names} PARENT_SCOPE)
+    set(relative_checker_page_table "${table}" PARENT_SCOPE)
 endfunction()
