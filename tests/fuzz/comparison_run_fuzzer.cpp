@@ -1,4 +1,4 @@
-// The whole comparison run, for both value kinds, on two streams cut from one
+// The whole comparison run, for every value kind, on two streams cut from one
 // input: it ends, it reaches accepted or wrong answer, and it reaches the one
 // that the plain reference readers give when paired by the same rules.
 //
@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -50,5 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     check_run<integer_kind>(texts->out, texts->sol, texts->padding, "exactcmp");
     check_run<real_kind>(texts->out, texts->sol, texts->padding, "nearcmp");
+    try {
+        check_run<relative_kind_6>(texts->out, texts->sol, texts->padding, "relcmp6");
+    } catch (const std::length_error&) {
+        // Exponents too far apart for the plain reference to scale.
+    }
     return 0;
 }
