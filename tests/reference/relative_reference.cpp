@@ -139,13 +139,17 @@ void set_hexadecimal(exact_value& value, std::string text, std::int64_t exponent
     digits magnitude;
     for (char c : text)
         magnitude = add(multiply(magnitude, from_text("16")), from_text(std::to_string(hex_digit(c))));
-    if (!magnitude.empty()) {
-        const std::int64_t order = 4 * static_cast<std::int64_t>(text.size() - 1) +
-                                   (32 - __builtin_clz(static_cast<unsigned>(hex_digit(text[0])))) + exponent;
-        if (order > 1200 || order <= -1200) {
-            magnitude = from_text("1");
-            exponent = order > 0 ? 1200 : -1200;
-        }
+    // Zero has no order to hold, whatever its exponent.
+    if (magnitude.empty()) {
+        value.magnitude = magnitude;
+        value.exponent = 0;
+        return;
+    }
+    const std::int64_t order = 4 * static_cast<std::int64_t>(text.size() - 1) +
+                               (32 - __builtin_clz(static_cast<unsigned>(hex_digit(text[0])))) + exponent;
+    if (order > 1200 || order <= -1200) {
+        magnitude = from_text("1");
+        exponent = order > 0 ? 1200 : -1200;
     }
     std::int64_t decimal_exponent = 0;
     for (; exponent > 0; --exponent)
