@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "relative_cases.h"
+#include "nearcmp/real_scanner.h"
 #include "relcmp/exact_rule.h"
 
 namespace {
@@ -157,6 +158,55 @@ TEST(RelativeMatching, JudgementTellsEachTolerance)
             EXPECT_EQ(judged.relative, c.relative) << c.out << " against " << c.sol;
         }
         EXPECT_EQ(judged.matched, relcmp6::values_match(out, sol)) << c.out << " against " << c.sol;
+    }
+}
+
+// A decimal as digits without trailing zeros and a power of ten, or 0.
+std::string canonical(const decimal_integer& magnitude, std::int64_t exponent)
+{
+    char digits[decimal_integer::capacity * decimal_integer::limb_digits];
+    std::string text(digits, magnitude.write_digits(digits));
+    if (text.empty())
+        return "0";
+    for (; text.back() == '0'; ++exponent)
+        text.pop_back();
+    return text + "e" + std::to_string(exponent);
+}
+
+// The amounts a report tells: |P - J| and R |J| as exact decimals.
+TEST(RelativeMatching, ExactAmounts)
+{
+    const struct {
+        const char* out;
+        const char* sol;
+        std::string difference;
+        std::string relative_threshold;
+    } cases[] = {
+        {"2.015838", "2.015839", "1e-6", "2015839e-12"},
+        {"-0.5", "0x1p-1", "1e0", "5e-7"},
+        {"1e-30", "-1e30", "1" + std::string(59, '0') + "1e-30", "1e24"},
+        {"0", "-0", "0", "0"},
+        {"123456789012345678901234567890", "1234567890.12345678901234567890e20", "0", "12345678901234567890123456789e-5"},
+    };
+    for (const auto& c : cases) {
+        const text_stream out_stream(c.out);
+        const text_stream sol_stream(c.sol);
+        owned_reader out_reader(out_stream.get());
+        owned_reader sol_reader(sol_stream.get());
+        real_token out_token;
+        real_token sol_token;
+        ASSERT_EQ(scan_real(out_reader, out_token), value_stored);
+        ASSERT_EQ(scan_real(sol_reader, sol_token), value_stored);
+        exact_number out;
+        exact_number sol;
+        set_exact_number(out, out_token);
+        set_exact_number(sol, sol_token);
+        exact_amounts amounts;
+        ASSERT_TRUE(exact_amounts_of(out, sol, relcmp6::rule, amounts)) << c.out << " against " << c.sol;
+        EXPECT_EQ(canonical(amounts.difference, amounts.difference_exponent), c.difference)
+            << c.out << " against " << c.sol;
+        EXPECT_EQ(canonical(amounts.relative_threshold, amounts.relative_exponent), c.relative_threshold)
+            << c.out << " against " << c.sol;
     }
 }
 

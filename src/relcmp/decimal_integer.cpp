@@ -159,6 +159,21 @@ bool decimal_integer::drop_digits(int count)
     return dropped_nonzero || remainder != 0;
 }
 
+char* decimal_integer::write_digits(char* text) const
+{
+    char* end = text + digit_count();
+    char* digit = end;
+    for (int i = 0; i < size_; ++i) {
+        std::uint32_t limb = limbs_[static_cast<std::size_t>(i)];
+        // Every limb but the top one has all nine digits, leading zeros too.
+        for (int place = 0; place < limb_digits && digit != text; ++place) {
+            *--digit = static_cast<char>('0' + limb % 10);
+            limb /= 10;
+        }
+    }
+    return end;
+}
+
 int compare(const decimal_integer& left, const decimal_integer& right)
 {
     if (left.size_ != right.size_)

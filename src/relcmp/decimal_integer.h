@@ -38,6 +38,10 @@ public:
     // down) and tells whether any of them was nonzero.
     bool drop_digits(int count);
 
+    // Writes the digit_count() digits, most significant first, from `text`
+    // on, and returns the end.
+    char* write_digits(char* text) const;
+
     friend int compare(const decimal_integer& left, const decimal_integer& right);
 
 private:

@@ -140,3 +140,37 @@ exact_judgement judge_exactly(const exact_number& out, const exact_number& sol, 
     judgement.matched = judgement.absolute != tolerance_side::beyond || judgement.relative != tolerance_side::beyond;
     return judgement;
 }
+
+bool exact_amounts_of(const exact_number& out, const exact_number& sol, const tolerances& rule,
+                      exact_amounts& amounts)
+{
+    using form = exact_number::form;
+    if (out.kind != form::finite || sol.kind != form::finite)
+        return false;
+    amounts.relative_threshold = sol.magnitude;
+    amounts.relative_threshold.multiply(rule.relative.significand);
+    amounts.relative_exponent = sol.exponent + rule.relative.exponent;
+    // Both aligned to the finer exponent, and one digit for a carry.
+    const std::int64_t least_exponent = std::min(out.exponent, sol.exponent);
+    const std::int64_t order = std::max(out.exponent + out.magnitude.digit_count(),
+                                        sol.exponent + sol.magnitude.digit_count());
+    if (order - least_exponent + 1 > decimal_integer::capacity * decimal_integer::limb_digits)
+        return false;
+    decimal_integer out_aligned = out.magnitude;
+    out_aligned.multiply_by_power_of_ten(static_cast<int>(out.exponent - least_exponent));
+    decimal_integer sol_aligned = sol.magnitude;
+    sol_aligned.multiply_by_power_of_ten(static_cast<int>(sol.exponent - least_exponent));
+    const bool same_sign = out.negative == sol.negative || out.magnitude.is_zero() || sol.magnitude.is_zero();
+    if (!same_sign) {
+        out_aligned.add(sol_aligned);
+        amounts.difference = out_aligned;
+    } else if (compare(out_aligned, sol_aligned) >= 0) {
+        out_aligned.subtract(sol_aligned);
+        amounts.difference = out_aligned;
+    } else {
+        sol_aligned.subtract(out_aligned);
+        amounts.difference = sol_aligned;
+    }
+    amounts.difference_exponent = least_exponent;
+    return true;
+}

@@ -26,3 +26,20 @@ struct exact_judgement {
 };
 
 exact_judgement judge_exactly(const exact_number& out, const exact_number& sol, const tolerances& rule);
+
+// The amounts that the rule compares, for a report that tells by how much a
+// tolerance missed: |P - J| and R |J|, each magnitude × 10^exponent (A is
+// the rule's own).
+struct exact_amounts {
+    decimal_integer difference;
+    std::int64_t difference_exponent = 0;
+    decimal_integer relative_threshold;
+    std::int64_t relative_exponent = 0;
+};
+
+// Sets `amounts` for two finite numbers and returns true; false where P and
+// J lie so far apart that their difference has more digits than the fixed
+// storage holds (exponents thousands of places apart), or either is not
+// finite.
+bool exact_amounts_of(const exact_number& out, const exact_number& sol, const tolerances& rule,
+                      exact_amounts& amounts);
