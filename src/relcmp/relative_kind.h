@@ -13,9 +13,12 @@
 #include "relative_value.h"
 #include "tolerances.h"
 
-// The same rule on two values as read, whatever their form: for the exact
-// fallback and for reports that tell why.
+// The same rule on two values as read, whatever their form: for reports
+// that tell why.
 exact_judgement judge_values(const relative_value& out, const relative_value& sol, const tolerances& rule);
+
+// Whether two values as read match, whatever their form: the exact fallback.
+bool match_exactly(const relative_value& out, const relative_value& sol, const tolerances& rule);
 
 // read_value for any number or text but a plain decimal in the buffer.
 int read_scanned_relative(stream_reader& in, relative_value& value);
@@ -56,6 +59,6 @@ struct relative_kind {
             if (decided != digit_verdict::undecided) [[likely]]
                 return decided == digit_verdict::match;
         }
-        return judge_values(out, sol, Rule).matched;
+        return match_exactly(out, sol, Rule);
     }
 };
