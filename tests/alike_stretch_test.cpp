@@ -9,26 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include "common/comparison_run.h"
 #include "common/scanning.h"
 #include "common/stream_reader.h"
 #include "fuzz/kind_references.h"
+#include "in_memory_run.h"
 #include "marked_input.h"
-#include "memory_streams.h"
-#include "owned_reader.h"
 #include "verdict_printer.h"
 
 namespace {
-
-template <class Kind>
-verdict run_verdict(const std::string& out_text, const std::string& sol_text)
-{
-    const text_stream out_stream(out_text);
-    const text_stream sol_stream(sol_text);
-    owned_reader out(out_stream.get());
-    owned_reader sol(sol_stream.get());
-    return compare_streams<Kind>(out, sol);
-}
 
 // Numbers that both kinds read, of 1 to 25 bytes, so that tokens end at every
 // offset from a 16-byte block's edge; and separators of every width.
