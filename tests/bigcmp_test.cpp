@@ -113,6 +113,20 @@ TEST(BigIntegerVerdicts, NumbersOfAnyLengthAreComparedInLockstep)
     }
 }
 
+// A file that ends with a number, without white space after it, exactly
+// where a buffer fill ends.
+TEST(BigIntegerVerdicts, EndOfAFileAtTheEndOfAFill)
+{
+    constexpr std::size_t capacity = stream_reader::capacity;
+    for (const std::size_t digits : {std::size_t{1}, std::size_t{25}, capacity / 2}) {
+        const std::string text = std::string(capacity - digits - 1, ' ') + "-" + std::string(digits, '7');
+        SCOPED_TRACE(std::to_string(digits) + " digits");
+        EXPECT_EQ(run_verdict<big_integer_kind>(text, text), verdict::accepted);
+        EXPECT_EQ(run_verdict<big_integer_kind>(text, text + "7"), verdict::wrong_answer);
+        EXPECT_EQ(run_verdict<big_integer_kind>(text + "7", text), verdict::wrong_answer);
+    }
+}
+
 // Numbers of 1 to 40 digits, often by the limits of 64 bits, with signs and
 // leading zeros, and text between them.
 std::string random_number_text(std::mt19937_64& random)

@@ -258,6 +258,25 @@ std::string mutated(std::string text, std::mt19937_64& random)
     return text;
 }
 
+// A file that ends with a token, without white space after it, exactly where
+// a buffer fill ends: the reader learns that the stream has ended only when
+// it tries to read on, after it has moved the token to its buffer's front.
+TYPED_TEST(LongTokens, EndOfAFileAtTheEndOfAFill)
+{
+    constexpr std::size_t capacity = stream_reader::capacity;
+    for (const std::size_t file_length : {capacity, 2 * capacity}) {
+        for (const std::size_t token_length : {std::size_t{1}, std::size_t{15}, std::size_t{40}, capacity / 2}) {
+            const std::string head(file_length - token_length - 1, ' ');
+            const std::string text = head + "\n" + std::string(token_length, 'q');
+            SCOPED_TRACE(std::to_string(token_length) + " bytes at the end of " + std::to_string(file_length));
+            EXPECT_EQ(run_verdict<TypeParam>(text, text), verdict::accepted);
+            EXPECT_EQ(run_verdict<TypeParam>(text, "q" + text.substr(1)), reference_verdict<TypeParam>(text, "q" + text.substr(1)));
+            EXPECT_EQ(run_verdict<TypeParam>(text, text + "q"), verdict::wrong_answer);
+            EXPECT_EQ(run_verdict<TypeParam>(text + "q", text), verdict::wrong_answer);
+        }
+    }
+}
+
 template <class Kind>
 class RandomPairs : public testing::Test {};
 

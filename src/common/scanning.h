@@ -172,7 +172,7 @@ inline const char* end_of_token(const char* p, const char* limit)
 // (end_of_token, end_of_digits), held whole in the buffer where it fits: a
 // run that reaches the buffer's end is moved to its front, with the stream's
 // next bytes after it. limit() when the run fills the buffer or ends with the
-// stream; consumes nothing.
+// stream, which a refill that moved the run may find; consumes nothing.
 template <const char* (*end_of_part)(const char*, const char*)>
 const char* end_of_held_run(stream_reader& in)
 {
@@ -180,7 +180,7 @@ const char* end_of_held_run(stream_reader& in)
     while (end == in.limit()) [[unlikely]] {
         const std::ptrdiff_t scanned = end - in.cursor();
         if (!in.refill_keeping(in.cursor()))
-            break;
+            return in.limit();
         end = end_of_part(in.cursor() + scanned, in.limit());
     }
     return end;

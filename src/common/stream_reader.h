@@ -58,9 +58,10 @@ public:
 
     // Moves the bytes from `kept` to limit() to the front of the buffer, the
     // cursor with them, and reads the stream's next bytes after them, so that
-    // a run of bytes that reached the buffer's end can lie whole in it. False,
-    // with nothing changed, when the stream has no more or the kept bytes
-    // fill the buffer. The cursor lies at or after `kept`.
+    // a run of bytes that reached the buffer's end can lie whole in it. False
+    // when no byte came: with nothing changed when the stream had ended
+    // before or the kept bytes fill the buffer, and otherwise with the kept
+    // bytes moved and limit() after them. The cursor lies at or after `kept`.
     bool refill_keeping(const char* kept);
 
 private:
