@@ -16,9 +16,9 @@
 #include <nlohmann/json.hpp>
 
 #include "exactcmp/integer_kind.h"
-#include "explain_run.h"
-#include "input_file.h"
+#include "files/input_file.h"
 #include "memory_streams.h"
+#include "record/explain_run.h"
 #include "run_checker.h"
 #include "scratch_folder.h"
 

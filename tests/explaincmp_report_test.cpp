@@ -14,9 +14,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "report/wording.h"
 #include "run_checker.h"
 #include "scratch_folder.h"
-#include "wording.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "command_line.h"
-#include "compared_files.h"
-#include "endings.h"
-#include "escaped_bytes.h"
 #include "exactcmp/integer_kind.h"
-#include "explain_run.h"
-#include "input_file.h"
-#include "json_report.h"
+#include "files/compared_files.h"
+#include "files/input_file.h"
 #include "nearcmp/real_kind.h"
-#include "plain_report.h"
+#include "record/explain_run.h"
+#include "report/endings.h"
+#include "report/escaped_bytes.h"
+#include "report/json_report.h"
+#include "report/plain_report.h"
 
 namespace {
 

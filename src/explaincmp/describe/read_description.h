@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "compared_files.h"
-#include "explanation.h"
-#include "file_rereader.h"
+#include "files/compared_files.h"
+#include "files/file_rereader.h"
+#include "record/explanation.h"
 
 // The read that went from `before` to `after` with `result`, found again
 // from where `file` stands; the value is left for the kind to tell.

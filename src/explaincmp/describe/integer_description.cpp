@@ -1,11 +1,11 @@
-#include "integer_description.h"
+#include "describe/integer_description.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
 
-#include "file_window.h"
+#include "files/file_window.h"
 
 namespace {
 

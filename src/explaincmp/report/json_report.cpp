@@ -1,11 +1,11 @@
-#include "json_report.h"
+#include "report/json_report.h"
 
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
-#include "escaped_bytes.h"
-#include "line_context.h"
+#include "files/line_context.h"
+#include "report/escaped_bytes.h"
 
 namespace {
 

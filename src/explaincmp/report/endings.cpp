@@ -1,4 +1,4 @@
-#include "endings.h"
+#include "report/endings.h"
 
 #include <cstdio>
 #include <cstring>

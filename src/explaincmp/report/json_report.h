@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "compared_files.h"
-#include "explanation.h"
+#include "files/compared_files.h"
+#include "record/explanation.h"
 
 void write_json_report(const explanation& told, const compared_files& files, std::FILE* to);
 

@@ -1,13 +1,13 @@
-#include "read_description.h"
+#include "describe/read_description.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "common/value_kind.h"
-#include "escaped_bytes.h"
-#include "file_window.h"
-#include "line_context.h"
+#include "files/file_window.h"
+#include "files/line_context.h"
+#include "report/escaped_bytes.h"
 
 namespace {
 

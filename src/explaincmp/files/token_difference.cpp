@@ -1,10 +1,10 @@
-#include "token_difference.h"
+#include "files/token_difference.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
-#include "file_window.h"
+#include "files/file_window.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "explanation.h"
+#include "record/explanation.h"
 
 // The window around the token of `length` bytes at `offset`, which lies at
 // `column` of its line; a token of no bytes (the end of a file) is a place.

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "compared_files.h"
-#include "explanation.h"
-#include "run_recorder.h"
+#include "files/compared_files.h"
+#include "record/explanation.h"
+#include "record/run_recorder.h"
 
 void describe_values(explanation& told, const run_recorder<std::int64_t>& run, const compared_files& files);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "explanation.h"
+#include "record/explanation.h"
 
 struct token_extent {
     std::FILE* file;  // seekable

@@ -1,4 +1,4 @@
-#include "wording.h"
+#include "report/wording.h"
 
 #include <cstddef>
 #include <iterator>

@@ -1,11 +1,11 @@
-#include "file_rereader.h"
+#include "files/file_rereader.h"
 
 #include <algorithm>
 #include <bit>
 
 #include "common/scanning.h"
-#include "explanation.h"
-#include "line_index.h"
+#include "files/line_index.h"
+#include "record/explanation.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/verdict.h"
-#include "wording.h"
+#include "report/wording.h"
 
 // A token is shown by its first bytes, so that one line stays one line.
 constexpr std::size_t shown_token_bytes = 64;

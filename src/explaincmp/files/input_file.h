@@ -17,8 +17,8 @@
 #include <optional>
 #include <sys/stat.h>
 
-#include "compared_files.h"
-#include "line_index.h"
+#include "files/compared_files.h"
+#include "files/line_index.h"
 
 struct read_failure {
     int error;             // an errno value

@@ -1,4 +1,4 @@
-#include "decimal_difference.h"
+#include "describe/decimal_difference.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,11 +1,11 @@
-#include "plain_report.h"
+#include "report/plain_report.h"
 
 #include <cinttypes>
 #include <cmath>
 #include <string>
 
-#include "escaped_bytes.h"
-#include "line_context.h"
+#include "files/line_context.h"
+#include "report/escaped_bytes.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "line_context.h"
+#include "files/line_context.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "escaped_bytes.h"
-#include "file_window.h"
+#include "files/file_window.h"
+#include "report/escaped_bytes.h"
 
 namespace {
 

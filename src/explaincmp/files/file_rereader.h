@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "compared_files.h"
-#include "line_index.h"
+#include "files/compared_files.h"
+#include "files/line_index.h"
 
 struct text_position {
     std::uint64_t offset = 0;

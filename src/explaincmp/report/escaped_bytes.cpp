@@ -1,4 +1,4 @@
-#include "escaped_bytes.h"
+#include "report/escaped_bytes.h"
 
 std::string escaped_bytes(std::string_view bytes)
 {

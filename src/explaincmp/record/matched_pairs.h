@@ -3,9 +3,9 @@
 // before the pair that decided.
 #pragma once
 
-#include "explanation.h"
-#include "file_rereader.h"
-#include "run_recorder.h"
+#include "files/file_rereader.h"
+#include "record/explanation.h"
+#include "record/run_recorder.h"
 
 template <class Value>
 void locate_matched_pairs(explanation& told, const run_recorder<Value>& run, file_rereader& out)

@@ -1,4 +1,4 @@
-#include "real_description.h"
+#include "describe/real_description.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/scanning.h"
-#include "decimal_difference.h"
-#include "file_window.h"
+#include "describe/decimal_difference.h"
+#include "files/file_window.h"
 #include "nearcmp/real_kind.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "compared_files.h"
-#include "explanation.h"
+#include "files/compared_files.h"
+#include "record/explanation.h"
 
 void write_plain_report(const explanation& told, const compared_files& files, std::FILE* to);

@@ -1,4 +1,4 @@
-#include "line_index.h"
+#include "files/line_index.h"
 
 #include <algorithm>
 #include <bit>

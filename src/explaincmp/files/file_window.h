@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "compared_files.h"
+#include "files/compared_files.h"
 
 // Up to `count` bytes from `offset` on: fewer at the end of the file or on a
 // read error.
