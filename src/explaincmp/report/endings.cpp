@@ -29,6 +29,15 @@ constexpr char copy_failed[] = ": cannot keep a copy of what was read, to read i
 constexpr char changed[] = ": changed while explaincmp read it; what it read the second time may not be what the checker read";
 constexpr char write_failed[] = "write error: ";
 
+// Standard error is unbuffered, and fprintf formats onto an unbuffered
+// stream through a buffer of 8 KiB on the stack, more than a tight stack
+// limit leaves beside long paths: each line is put together first and
+// written whole.
+void write_error_line(const std::string& line)
+{
+    std::fputs((line + "\n").c_str(), stderr);
+}
+
 }  // namespace
 
 int exit_status(verdict reached)
@@ -85,7 +94,7 @@ int report_usage_error(const std::string& problem)
 {
     if (!problem.empty())
         report_trouble(problem);
-    std::fprintf(stderr, "%s\n", usage);
+    write_error_line(usage);
     return trouble_status;
 }
 
@@ -96,6 +105,6 @@ std::string usage_error_message(const std::string& problem)
 
 int report_trouble(const std::string& message)
 {
-    std::fprintf(stderr, "explaincmp: %s\n", message.c_str());
+    write_error_line("explaincmp: " + message);
     return trouble_status;
 }
