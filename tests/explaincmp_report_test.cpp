@@ -888,17 +888,20 @@ TEST(Explaincmp, CommandLinesItDoesNotTake)
     const scratch_folder folder;
     const std::string file = folder.write_file("file", "1").string();
     const std::string usage = "usage: explaincmp [OPTION]... exact|near OUT_FILE SOL_FILE";
+    const std::string missing = "missing operand: a kind, OUT_FILE and SOL_FILE are needed";
     const struct {
         std::vector<std::string> arguments;
-        std::string problem;  // told before the usage, or empty
+        std::string problem;  // told before the usage
     } cases[] = {
-        {{}, ""},
-        {{"exact"}, ""},
-        {{"exact", file}, ""},
-        {{"exact", file, file, file}, ""},
-        {{"fuzzy", file, file}, ""},
-        {{"Exact", file, file}, ""},
-        {{"--", "--json", "exact", file, file}, ""},
+        {{}, missing},
+        {{"exact"}, missing},
+        {{"exact", file}, missing},
+        {{"exact", file, file, "extra"}, "extra operand 'extra'"},
+        {{"fuzzy", file, file}, "unknown kind 'fuzzy'"},
+        {{"Exact", file, file}, "unknown kind 'Exact'"},
+        {{"fuzzy"}, "unknown kind 'fuzzy'"},
+        {{"\xff", file, file}, "unknown kind '\\xff'"},
+        {{"--", "--json", "exact", file, file}, "unknown kind '--json'"},
         {{"exact", file, file, "--xml"}, "unrecognized option '--xml'"},
         {{"-j", "near", file, file, "--json"}, "unrecognized option '-j'"},
         {{"--bogus", "--help"}, "unrecognized option '--bogus'"},
@@ -911,10 +914,10 @@ TEST(Explaincmp, CommandLinesItDoesNotTake)
         // Asked for JSON, it answers in JSON even so.
         if (std::find(arguments.begin(), arguments.end(), "--json") != arguments.end() && arguments[0] != "--")
             EXPECT_EQ(nlohmann::json::parse(run.standard_output),
-                      (nlohmann::json{{"error", problem.empty() ? usage : problem + "; " + usage}}));
+                      (nlohmann::json{{"error", problem + "; " + usage}}));
         else
             EXPECT_EQ(run.standard_output, "");
-        EXPECT_EQ(run.standard_error, (problem.empty() ? "" : "explaincmp: " + problem + "\n") + usage + "\n");
+        EXPECT_EQ(run.standard_error, "explaincmp: " + problem + "\n" + usage + "\n");
         EXPECT_EQ(run.exit_status, 2);
     }
 }

@@ -64,9 +64,24 @@ int print_text(const std::string& text)
 const kind_choice* chosen_kind(const command_line& line)
 {
     for (const kind_choice& choice : kinds)
-        if (line.operands.size() == 3 && line.operands[0] == choice.word)
+        if (!line.operands.empty() && line.operands[0] == choice.word)
             return &choice;
     return nullptr;
+}
+
+// What is wrong with a command line that is not taken, the first fault as a
+// reader meets it; empty when it is taken.
+std::string command_line_problem(const command_line& line, const kind_choice* kind)
+{
+    if (!line.unrecognized.empty())
+        return unrecognized_message(escaped_bytes(line.unrecognized));
+    if (kind == nullptr && !line.operands.empty())
+        return unknown_kind_message(escaped_bytes(line.operands[0]));
+    if (line.operands.size() < 3)
+        return missing_operand_message();
+    if (line.operands.size() > 3)
+        return extra_operand_message(escaped_bytes(line.operands[3]));
+    return "";
 }
 
 }  // namespace
@@ -79,9 +94,8 @@ int main(int argc, char** argv)
     if (line.version)
         return print_text(version_text());
     const kind_choice* const kind = chosen_kind(line);
-    if (kind == nullptr || !line.unrecognized.empty()) {
-        const std::string problem =
-            line.unrecognized.empty() ? "" : unrecognized_message(escaped_bytes(line.unrecognized));
+    const std::string problem = command_line_problem(line, kind);
+    if (!problem.empty()) {
         // Asked for JSON, a script gets an object even here.
         if (line.json)
             write_json_error(usage_error_message(problem), stdout);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "common/value_kind.h"
 #include "files/file_window.h"
@@ -26,6 +27,24 @@ constexpr rule_code outcome_rules[3][3] = {
     {rule_code::out_ended_sol_value, rule_code::out_ended_sol_text, rule_code::both_ended},
 };
 
+// The number word that a beginning of letters, after an optional sign, could
+// have gone on to, in any letter case: a word such as "No" or "impossible"
+// begins as "nan" or "inf" do. Nothing for any other beginning.
+const char* number_word_begun(std::string_view taken)
+{
+    if (!taken.empty() && (taken[0] == '+' || taken[0] == '-'))
+        taken.remove_prefix(1);
+    const auto begins = [taken](std::string_view word) {
+        return !taken.empty() && taken.size() <= word.size() &&
+               std::equal(taken.begin(), taken.end(), word.begin(), [](char a, char b) { return (a | 0x20) == b; });
+    };
+    if (begins("nan"))
+        return "nan";
+    if (begins("inf"))
+        return "inf";
+    return begins("infinity") ? "infinity" : nullptr;
+}
+
 void note_beginning(explanation& told, const read_explanation& read, const char* file)
 {
     if (read.read != read_outcome::text || read.consumed == 0)
@@ -33,6 +52,14 @@ void note_beginning(explanation& told, const read_explanation& read, const char*
     // Of a long beginning, such as a run of digits before an "e", the first bytes.
     const std::string taken = "\"" + escaped_bytes(read.text.substr(0, read.consumed)) + "\"" +
                               (read.consumed > read.text.size() ? "..." : "");
+    if (const char* const number = number_word_begun(std::string_view(read.text).substr(0, read.consumed))) {
+        const std::string word = "\"" + escaped_bytes(read.text) + "\"" + (read.length > read.text.size() ? "..." : "");
+        told.notes.push_back(note_of(note_code::word_beginning, {{"side", file},
+                                                                 {"word", word},
+                                                                 {"taken", taken},
+                                                                 {"number", "\"" + std::string(number) + "\""}}));
+        return;
+    }
     told.notes.push_back(note_of(note_code::number_beginning, {{"side", file}, {"taken", taken}}));
 }
 
@@ -123,7 +150,11 @@ void describe_reads(explanation& told, const compared_files& files)
         told.notes.push_back(note_of(note_code::nothing_compared));
     if (out == read_outcome::text && sol == read_outcome::text)
         note_unread_rest(told, files);
-    if (out == read_outcome::value && sol == read_outcome::end)
+    if (out == read_outcome::value && sol == read_outcome::end && !told.sol.error.empty())
+        told.notes.push_back(note_of(note_code::sol_unreadable, {{"sol", files.sol_name},
+                                                                 {"offset", std::to_string(told.sol.error_offset)},
+                                                                 {"error", told.sol.error}}));
+    else if (out == read_outcome::value && sol == read_outcome::end)
         told.notes.push_back(note_of(
             note_code::out_surplus, {{"bytes", counted_bytes(bytes_after(files.out, files.out_extent, told.out.offset))}}));
     // The verdict blames the answer; here the expected output may be the one at fault.

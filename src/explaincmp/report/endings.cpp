@@ -24,6 +24,9 @@ constexpr char help[] =
     "Exit status: 0 if accepted, 1 if wrong, 2 if trouble.\n";
 constexpr char version[] = "explaincmp " EXPLAINCMP_VERSION "\n";
 constexpr char unrecognized[] = "unrecognized option ";
+constexpr char unknown_kind[] = "unknown kind ";
+constexpr char missing_operand[] = "missing operand: a kind, OUT_FILE and SOL_FILE are needed";
+constexpr char extra_operand[] = "extra operand ";
 constexpr char read_error[] = ": read error at offset ";
 constexpr char copy_failed[] = ": cannot keep a copy of what was read, to read it a second time: ";
 constexpr char changed[] = ": changed while explaincmp read it; what it read the second time may not be what the checker read";
@@ -80,6 +83,21 @@ std::string unrecognized_message(const std::string& option)
     return unrecognized + ("'" + option + "'");
 }
 
+std::string unknown_kind_message(const std::string& word)
+{
+    return unknown_kind + ("'" + word + "'");
+}
+
+std::string missing_operand_message()
+{
+    return missing_operand;
+}
+
+std::string extra_operand_message(const std::string& operand)
+{
+    return extra_operand + ("'" + operand + "'");
+}
+
 std::string help_text()
 {
     return usage + ("\n" + std::string(help));
@@ -92,15 +110,14 @@ std::string version_text()
 
 int report_usage_error(const std::string& problem)
 {
-    if (!problem.empty())
-        report_trouble(problem);
+    report_trouble(problem);
     write_error_line(usage);
     return trouble_status;
 }
 
 std::string usage_error_message(const std::string& problem)
 {
-    return problem.empty() ? std::string(usage) : problem + "; " + usage;
+    return problem + "; " + usage;
 }
 
 int report_trouble(const std::string& message)

@@ -25,12 +25,18 @@ std::string write_failed_message(int error);
 std::string usage_message();
 // An option it does not take, named as `option` shows it.
 std::string unrecognized_message(const std::string& option);
+// A command line whose operands are not a kind and two files: the word that
+// names no kind, too few operands, or the first one too many, each shown as
+// escaped_bytes shows it.
+std::string unknown_kind_message(const std::string& word);
+std::string missing_operand_message();
+std::string extra_operand_message(const std::string& operand);
 // What --help and --version print, each ending in a line feed.
 std::string help_text();
 std::string version_text();
 
 // Each writes its message to standard error and returns the trouble status;
-// a usage error tells its problem, when it has one, before the usage.
+// a usage error tells its problem before the usage.
 int report_usage_error(const std::string& problem);
 int report_trouble(const std::string& message);
 // A usage error as one line, for JSON: its problem, then the usage.

@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "files/line_context.h"
@@ -65,6 +66,25 @@ void write_read(const std::string& name, const char* role, const read_explanatio
                  std::string(line.token_width - 1, '~').c_str());
 }
 
+std::string common_beginning(std::uint64_t length)
+{
+    if (length == 0)
+        return "the tokens differ from their first byte:";
+    return "both tokens begin with the same " + counted(length, "byte", "bytes") + "; from there,";
+}
+
+// A share in three significant digits, or in as many more as it takes to
+// keep one just under the whole from reading as 100.
+std::string percentage(double share)
+{
+    char text[32];
+    for (int digits = 3;; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, 100 * share);
+        if (share >= 1 || digits == 17 || std::strtod(text, nullptr) < 100)
+            return text;
+    }
+}
+
 }  // namespace
 
 void write_plain_report(const explanation& told, const compared_files& files, std::FILE* to)
@@ -83,8 +103,7 @@ void write_plain_report(const explanation& told, const compared_files& files, st
     write_read(files.out_name, "found (out)", told.out, to);
     write_read(files.sol_name, "expected (sol)", told.sol, to);
     if (told.tokens_differ)
-        std::fprintf(to, "both tokens begin with the same %s; from there, out has %s and sol has %s\n",
-                     counted(told.tokens_differ->common_length, "byte", "bytes").c_str(),
+        std::fprintf(to, "%s out has %s and sol has %s\n", common_beginning(told.tokens_differ->common_length).c_str(),
                      quoted(told.tokens_differ->out_text, told.out.length - told.tokens_differ->common_length).c_str(),
                      quoted(told.tokens_differ->sol_text, told.sol.length - told.tokens_differ->common_length).c_str());
     if (told.difference && !told.difference->relative.empty())
@@ -95,9 +114,9 @@ void write_plain_report(const explanation& told, const compared_files& files, st
                          "): no pair that matched has a difference that is a number\n",
                      told.largest->pair, files.out_name.c_str(), told.largest->line, told.largest->column);
     else if (told.largest)
-        std::fprintf(to, "largest difference %s, at pair %" PRIu64 " (%s:%" PRIu64 ":%" PRIu64 "), %.3g%% of the tolerance\n",
+        std::fprintf(to, "largest difference %s, at pair %" PRIu64 " (%s:%" PRIu64 ":%" PRIu64 "), %s%% of the tolerance\n",
                      told.largest->difference.c_str(), told.largest->pair, files.out_name.c_str(), told.largest->line,
-                     told.largest->column, 100 * told.largest->share_of_tolerance);
+                     told.largest->column, percentage(told.largest->share_of_tolerance).c_str());
     for (const worded_note& note : told.notes)
         std::fprintf(to, "note: %s\n", note.text.c_str());
 }

@@ -81,6 +81,12 @@ constexpr wording<note_code> notes[] = {
      "the sol file, {sol}, holds a NaN at pair {pair}: the expected output itself may be at fault"},
     {note_code::sol_has_infinity, "sol_has_infinity",
      "the sol file, {sol}, holds an infinity at pair {pair}: the expected output itself may be at fault"},
+    {note_code::word_beginning, "word_beginning",
+     "the {side} file holds the word {word} where a number was due: the read took {taken} of it as the beginning of "
+     "{number}, and so gave no value"},
+    {note_code::sol_unreadable, "sol_unreadable",
+     "the sol file, {sol}, could not be read from offset {offset} ({error}), which the checker takes for its end: "
+     "the out file's value there is no surplus of the answer, and the verdict rests on the failed read"},
 };
 
 // Each table is indexed by its codes, in their order.
@@ -93,7 +99,7 @@ constexpr bool in_code_order(const wording<Code> (&table)[count])
     return true;
 }
 static_assert(in_code_order(rules) && std::size(rules) == static_cast<std::size_t>(rule_code::out_ended_sol_text) + 1);
-static_assert(in_code_order(notes) && std::size(notes) == static_cast<std::size_t>(note_code::sol_has_infinity) + 1);
+static_assert(in_code_order(notes) && std::size(notes) == static_cast<std::size_t>(note_code::sol_unreadable) + 1);
 
 // A field that no text names is a fault of the caller, and shows in the text
 // as its name in braces, which every test of that text would catch.

@@ -45,6 +45,8 @@ enum class note_code {
     matched_as_infinity,
     sol_has_nan,
     sol_has_infinity,
+    word_beginning,
+    sol_unreadable,
 };
 
 template <class Code>

@@ -1,0 +1,106 @@
+// The notes that a jury needs, each where it applies: a table of file pairs,
+// the note's code that the JSON must hold and a piece of the plain text
+// that must tell it; or, for a pair where the note would mislead, its absence.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "run_checker.h"
+#include "scratch_folder.h"
+
+namespace {
+
+struct noted_case {
+    const char* kind;
+    std::string out_contents;
+    std::string sol_contents;
+    std::string code;     // of the note, in the JSON
+    std::string told;     // in the plain text; empty where the note must not be there
+};
+
+std::vector<std::string> note_codes(const std::string& json_text)
+{
+    const nlohmann::json explained = nlohmann::json::parse(json_text);
+    std::vector<std::string> codes;
+    for (const auto& note : explained.at("notes"))
+        codes.push_back(note.at("code"));
+    return codes;
+}
+
+void expect_notes(const std::vector<noted_case>& cases)
+{
+    for (const noted_case& expected : cases) {
+        SCOPED_TRACE(std::string(expected.kind) + " out \"" + expected.out_contents + "\" sol \"" +
+                     expected.sol_contents + "\"");
+        const scratch_folder folder;
+        const std::string out = folder.write_file("out", expected.out_contents).string();
+        const std::string sol = folder.write_file("sol", expected.sol_contents).string();
+        const checker_run text = run_checker(EXPLAINCMP_PATH, {expected.kind, out, sol});
+        const std::vector<std::string> codes =
+            note_codes(run_checker(EXPLAINCMP_PATH, {expected.kind, out, sol, "--json"}).standard_output);
+        const bool noted = std::find(codes.begin(), codes.end(), expected.code) != codes.end();
+        if (expected.told.empty()) {
+            EXPECT_FALSE(noted) << text.standard_output;
+        } else {
+            EXPECT_TRUE(noted) << text.standard_output;
+            EXPECT_NE(text.standard_output.find(expected.told), std::string::npos) << text.standard_output;
+        }
+    }
+}
+
+TEST(ExplaincmpNotes, WordsThatBeginAsANumberWordDoBeforeItFails)
+{
+    expect_notes({
+        {"near", "No\n", "5\n", "word_beginning",
+         "note: the out file holds the word \"No\" where a number was due: the read took \"N\" of it as the "
+         "beginning of \"nan\", and so gave no value"},
+        {"near", "none", "5", "word_beginning", "the word \"none\" where a number was due: the read took \"n\""},
+        {"near", "impossible", "5", "word_beginning", "took \"i\" of it as the beginning of \"inf\""},
+        {"near", "5", "IMPOSSIBLE", "word_beginning", "the sol file holds the word \"IMPOSSIBLE\""},
+        {"near", "-Infinit", "5", "word_beginning", "took \"-Infinit\" of it as the beginning of \"infinity\""},
+        {"near", "No", "5", "number_beginning", ""},
+        {"near", "1e", "5", "number_beginning", "the out file's read took \"1e\", only the beginning of a number"},
+        {"near", "1e", "5", "word_beginning", ""},
+        {"exact", "- 5", "5", "word_beginning", ""},
+    });
+}
+
+TEST(ExplaincmpNotes, AValueWhereTheSolFileCouldNotBeReadIsNoSurplus)
+{
+    const scratch_folder folder;
+    const std::string out = folder.write_file("out", "5 6").string();
+    const std::string directory = folder.path().string();
+    const checker_run text = run_checker(EXPLAINCMP_PATH, {"exact", out, directory});
+    EXPECT_NE(text.standard_output.find("note: the sol file, " + directory +
+                                        ", could not be read from offset 0 (Is a directory), which the checker "
+                                        "takes for its end"),
+              std::string::npos)
+        << text.standard_output;
+    EXPECT_EQ(text.standard_output.find("surplus:"), std::string::npos) << text.standard_output;
+    EXPECT_EQ(note_codes(run_checker(EXPLAINCMP_PATH, {"exact", out, directory, "--json"}).standard_output),
+              std::vector<std::string>{"sol_unreadable"});
+}
+
+// The wording that said less than it meant, and more.
+TEST(ExplaincmpNotes, TokensThatDifferAtOnceAndAShareJustUnderTheWhole)
+{
+    const scratch_folder folder;
+    const std::string ones = folder.write_file("ones", std::string(80, '1')).string();
+    const std::string twos = folder.write_file("twos", std::string(80, '2')).string();
+    EXPECT_NE(run_checker(EXPLAINCMP_PATH, {"near", ones, twos})
+                  .standard_output.find("\nthe tokens differ from their first byte: out has \"1111"),
+              std::string::npos);
+
+    const std::string under = folder.write_file("under", "0.000001499999996").string();
+    const std::string zero = folder.write_file("zero", "0").string();
+    const std::string at = folder.write_file("at", "0.0000015").string();
+    EXPECT_NE(run_checker(EXPLAINCMP_PATH, {"near", under, zero}).standard_output.find(", 99.9999997% of the tolerance\n"),
+              std::string::npos);
+    EXPECT_NE(run_checker(EXPLAINCMP_PATH, {"near", at, zero}).standard_output.find(", 100% of the tolerance\n"),
+              std::string::npos);
+}
+
+}  // namespace
