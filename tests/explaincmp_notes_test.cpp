@@ -18,7 +18,7 @@ struct noted_case {
     std::string out_contents;
     std::string sol_contents;
     std::string code;     // of the note, in the JSON
-    std::string told;     // in the plain text; empty where the note must not be there
+    std::string told;     // in the plain text ({out} the out file's path); empty where the note must not be there
 };
 
 std::vector<std::string> note_codes(const std::string& json_text)
@@ -33,8 +33,8 @@ std::vector<std::string> note_codes(const std::string& json_text)
 void expect_notes(const std::vector<noted_case>& cases)
 {
     for (const noted_case& expected : cases) {
-        SCOPED_TRACE(std::string(expected.kind) + " out \"" + expected.out_contents + "\" sol \"" +
-                     expected.sol_contents + "\"");
+        SCOPED_TRACE(std::string(expected.kind) + " out \"" + expected.out_contents.substr(0, 80) + "\" sol \"" +
+                     expected.sol_contents.substr(0, 80) + "\", " + expected.code);
         const scratch_folder folder;
         const std::string out = folder.write_file("out", expected.out_contents).string();
         const std::string sol = folder.write_file("sol", expected.sol_contents).string();
@@ -46,9 +46,49 @@ void expect_notes(const std::vector<noted_case>& cases)
             EXPECT_FALSE(noted) << text.standard_output;
         } else {
             EXPECT_TRUE(noted) << text.standard_output;
-            EXPECT_NE(text.standard_output.find(expected.told), std::string::npos) << text.standard_output;
+            std::string told = expected.told;
+            if (const std::size_t at = told.find("{out}"); at != std::string::npos)
+                told.replace(at, 5, out);
+            EXPECT_NE(text.standard_output.find(told), std::string::npos) << text.standard_output;
         }
     }
+}
+
+std::string repeated(const std::string& text, std::size_t times)
+{
+    std::string all;
+    for (std::size_t i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
+// A note on a way of matching tells the first pair of the run that matched
+// so, wherever it lies: after pairs that matched plainly, written alike in
+// both files, or beyond the readers' first fill.
+TEST(ExplaincmpNotes, MatchedPairsAreNotedOverTheWholeRun)
+{
+    const std::string limit = "9223372036854775807 ";
+    expect_notes({
+        {"near", "5 123456789012345678", "5 123456789012345679", "printed_beyond_tolerance",
+         "note: at pair 2, the printed decimal numbers differ by 1, more than the tolerance, but their nearest "
+         "doubles differ by 0"},
+        {"near", "1 123456789012345678 2 123456789012345690", "1 123456789012345679 2 123456789012345691",
+         "printed_beyond_tolerance", "note: at pair 2 (the first of 2 such pairs), the printed decimal numbers"},
+        {"exact", limit + "18446744073709551615", limit + "9223372036854775807", "saturated_match",
+         "note: pair 2 ({out}:1:21) matched only by saturation"},
+        {"exact", repeated(limit, 5000) + "-9223372036854775809 -9223372036854775808",
+         repeated(limit, 5000) + "-9223372036854775808 -9223372036854775808", "saturated_match",
+         "note: pair 5001 ({out}:1:100001) matched only by saturation"},
+        {"exact", limit + "+0009223372036854775807 " + limit, limit + "9223372036854775807 " + limit,
+         "saturated_match", ""},
+        {"near", "1 1e309 2", "1 1e309 2", "matched_as_infinity",
+         "note: pair 2 ({out}:1:3) matched only because both values are the same infinity, inf"},
+        {"near", "1 1e309 2", "1 1e309 2", "sol_has_infinity", "holds an infinity at pair 2"},
+        {"near", "1 nan 2 nan inf 7", "1 nan 2 NAN inf 8", "matched_as_nan",
+         "note: pair 2 ({out}:1:3) (the first of 2 such pairs) matched only because both values are NaN"},
+        {"near", "1 nan 2 nan inf 7", "1 nan 2 NAN inf 8", "matched_as_infinity", "pair 5 ({out}:1:13) matched"},
+        {"near", "1 nan 2 nan inf 7", "1 nan 2 NAN inf 8", "sol_has_nan", "holds a NaN at pair 2"},
+    });
 }
 
 TEST(ExplaincmpNotes, WordsThatBeginAsANumberWordDoBeforeItFails)

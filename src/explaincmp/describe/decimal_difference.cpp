@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
 namespace {
 
@@ -104,6 +105,11 @@ std::optional<decimal_number> absolute_difference(const decimal_number& a, const
         result[i] = static_cast<char>('0' + digit);
     }
     return normalized({false, result, exponent});
+}
+
+decimal_number decimal_from_digits(bool negative, std::uint64_t significand, long power)
+{
+    return normalized({negative, std::to_string(significand), power});
 }
 
 decimal_number exact_decimal(double value)

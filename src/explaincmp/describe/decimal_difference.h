@@ -4,6 +4,7 @@
 // digit is kept.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ std::optional<decimal_number> parsed_decimal(std::string_view text);
 // |a - b|, exactly; nothing when its digits would span more than a few
 // thousand places.
 std::optional<decimal_number> absolute_difference(const decimal_number& a, const decimal_number& b);
+
+// The number `significand` x 10^power, with its sign: a decimal that a
+// reader keeps as its digits.
+decimal_number decimal_from_digits(bool negative, std::uint64_t significand, long power);
 
 // The exact value of a finite double.
 decimal_number exact_decimal(double value);

@@ -55,21 +55,31 @@ void describe_value(read_explanation& read, std::int64_t value, std::FILE* file,
         notes.push_back(note_of(note_code::beyond_range, {{"side", side}, {"value", read.value}}));
 }
 
-// Two numbers that both spell the limit match for what they are; a later
-// pair that matched only by saturation after such a one goes untold.
+// The first pair that matched at a limit with a number written beyond it:
+// the first one the run saw so, or an earlier one whose numbers it could
+// not see whole and that proves to be one. Should that earlier one spell the
+// limit after all, a later pair that the run could not see either goes
+// untold.
 void note_saturated_match(explanation& told, const run_recorder<std::int64_t>& run, const compared_files& files)
 {
-    if (!run.doubtful() || !told.doubtful_match)
-        return;
-    const recorded_difference<std::int64_t>& pair = *run.doubtful();
-    const bool negative = pair.out.value < 0;
-    if (!beyond_range(files.out, pair.out.after, negative) && !beyond_range(files.sol, pair.sol.after, negative))
+    const auto& seen = run.first_noted(noted_match::saturated);
+    const auto& unseen = run.first_noted(noted_match::maybe_saturated);
+    const auto beyond = [&files](const recorded_difference<std::int64_t>& pair) {
+        const bool negative = pair.out.value < 0;
+        return beyond_range(files.out, pair.out.after, negative) || beyond_range(files.sol, pair.sol.after, negative);
+    };
+    noted_match way = noted_match::saturated;
+    if (unseen && (!seen || unseen->pair < seen->pair) && beyond(*unseen))
+        way = noted_match::maybe_saturated;
+    const auto& first = run.first_noted(way);
+    const auto& at = told.noted_matches[static_cast<int>(way)];
+    if (!first || !at)
         return;
     told.notes.push_back(note_of(note_code::saturated_match,
-                                 {{"pair", std::to_string(pair.pair)},
-                                  {"position", files.out_name + ":" + std::to_string(told.doubtful_match->line) + ":" +
-                                                   std::to_string(told.doubtful_match->column)},
-                                  {"value", std::to_string(pair.out.value)}}));
+                                 {{"pair", std::to_string(first->pair)},
+                                  {"position", files.out_name + ":" + std::to_string(at->line) + ":" +
+                                                   std::to_string(at->column)},
+                                  {"value", std::to_string(first->out.value)}}));
 }
 
 }  // namespace

@@ -122,29 +122,48 @@ void note_decimal_difference(const std::string& at_pair, const recorded_read<dou
                              {"difference", shortest_text(difference)}}));
 }
 
-void note_doubtful_match(explanation& told, const run_recorder<double>& run, const compared_files& files)
+std::string position_of(const matched_pair& at, const compared_files& files)
 {
-    if (!run.doubtful() || !told.doubtful_match)
-        return;
-    const recorded_difference<double>& pair = *run.doubtful();
-    const double value = number_of(pair.sol.value);
-    const std::string position = files.out_name + ":" + std::to_string(told.doubtful_match->line) + ":" +
-                                 std::to_string(told.doubtful_match->column);
-    told.notes.push_back(note_of(std::isnan(value) ? note_code::matched_as_nan : note_code::matched_as_infinity,
-                                 {{"pair", std::to_string(pair.pair)},
-                                  {"position", position},
-                                  {"value", shortest_text(value)}}));
+    return files.out_name + ":" + std::to_string(at.line) + ":" + std::to_string(at.column);
+}
+
+// After the first pair of a kind, how many there were, when more than one.
+std::string among(std::uint64_t count)
+{
+    return count > 1 ? " (the first of " + std::to_string(count) + " such pairs)" : "";
+}
+
+// The first pair that matched as two NaNs, and the first that matched as the
+// same infinity twice.
+void note_matches_not_finite(explanation& told, const run_recorder<double>& run, const compared_files& files)
+{
+    for (const noted_match way : {noted_match::nan, noted_match::infinity}) {
+        const auto& first = run.first_noted(way);
+        const auto& at = told.noted_matches[static_cast<int>(way)];
+        if (!first || !at)
+            continue;
+        told.notes.push_back(note_of(way == noted_match::nan ? note_code::matched_as_nan : note_code::matched_as_infinity,
+                                     {{"pair", std::to_string(first->pair)},
+                                      {"position", position_of(*at, files)},
+                                      {"value", shortest_text(number_of(first->sol.value))},
+                                      {"among", among(run.noted_count(way))}}));
+    }
 }
 
 // A NaN or an infinity is almost never an expected answer: told once, at the
 // first pair that shows one.
 void note_sol_not_finite(explanation& told, const run_recorder<double>& run, const compared_files& files)
 {
+    const auto& nan = run.first_noted(noted_match::nan);
+    const auto& infinity = run.first_noted(noted_match::infinity);
+    const recorded_difference<double>* first = nan && (!infinity || nan->pair < infinity->pair) ? &*nan
+                                               : infinity                                       ? &*infinity
+                                                                                                : nullptr;
     std::uint64_t pair = 0;
     double value = 0;
-    if (run.doubtful()) {
-        pair = run.doubtful()->pair;
-        value = number_of(run.doubtful()->sol.value);
+    if (first != nullptr) {
+        pair = first->pair;
+        value = number_of(first->sol.value);
     } else if (told.sol.read == read_outcome::value && !std::isfinite(number_of(run.sol().value))) {
         pair = told.pair;
         value = number_of(run.sol().value);
@@ -181,6 +200,10 @@ void describe_values(explanation& told, const run_recorder<double>& run, const c
         told.rule = rule_for(out, sol, *told.difference);
         note_decimal_difference("", run.out(), run.sol(), files, told.notes);
     }
+    // The first matched pair whose printed decimals differ by more than the
+    // tolerance, as the run found it; failing that, the largest difference,
+    // which the run may not have worked out from digits.
+    const auto& printed_beyond = run.first_noted(noted_match::printed_beyond);
     if (run.largest() && told.largest) {
         const recorded_difference<double>& largest = *run.largest();
         told.largest->difference = shortest_text(largest.difference);
@@ -189,9 +212,14 @@ void describe_values(explanation& told, const run_recorder<double>& run, const c
         note_exact_matching(magnitude, told.notes);
         if (near_tolerance(largest.difference, magnitude))
             told.notes.push_back(note_of(note_code::largest_near_tolerance, {{"pair", std::to_string(largest.pair)}}));
-        note_decimal_difference("at pair " + std::to_string(largest.pair) + ", ", largest.out, largest.sol, files,
-                                told.notes);
+        if (!printed_beyond)
+            note_decimal_difference("at pair " + std::to_string(largest.pair) + ", ", largest.out, largest.sol, files,
+                                    told.notes);
     }
-    note_doubtful_match(told, run, files);
+    if (printed_beyond)
+        note_decimal_difference("at pair " + std::to_string(printed_beyond->pair) +
+                                    among(run.noted_count(noted_match::printed_beyond)) + ", ",
+                                printed_beyond->out, printed_beyond->sol, files, told.notes);
+    note_matches_not_finite(told, run, files);
     note_sol_not_finite(told, run, files);
 }

@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "common/comparison_run.h"
 #include "common/stream_reader.h"
+#include "describe/decimal_difference.h"
 #include "describe/integer_description.h"
 #include "describe/read_description.h"
 #include "describe/real_description.h"
@@ -19,6 +22,7 @@
 #include "files/file_rereader.h"
 #include "files/input_file.h"
 #include "files/token_difference.h"
+#include "nearcmp/real_kind.h"
 #include "nearcmp/real_value.h"
 #include "record/difference_bound.h"
 #include "record/explanation.h"
@@ -51,6 +55,8 @@ using told_type = decltype(told_value<Kind>(std::declval<typename Kind::value_ty
 template <class Kind>
 struct told_run {
     run_recorder<told_type<Kind>>& run;
+    const stream_reader& out_reader;
+    const stream_reader& sol_reader;
 
     void after_read(stream_side side, const stream_reader& in, int result, const typename Kind::value_type&)
     {
@@ -60,16 +66,22 @@ struct told_run {
     void after_match(const typename Kind::value_type& out, const typename Kind::value_type& sol, bool matched)
     {
         // Once a difference that is a number leads, a matched pair whose
-        // digits show it cannot pass that difference (the same decimal twice,
-        // or a value read where the files read alike and matched with itself,
-        // differs by nothing) only adds to the count, and its values need no
-        // conversion, which the checker itself no longer makes.
+        // digits show it cannot pass that difference (the same finite
+        // decimal twice, or a value read where the files read alike and
+        // matched with itself, differs by nothing) only adds to the count,
+        // and its values need no conversion, which the checker itself no
+        // longer makes.
         if constexpr (requires { out.number(); }) {
             if (matched && run.largest() && !std::isnan(run.largest()->difference) &&
                 cannot_pass(out, sol, run.largest()->difference)) {
                 run.count_match();
                 return;
             }
+            const told_type<Kind> out_told = told_value<Kind>(out);
+            const told_type<Kind> sol_told = told_value<Kind>(sol);
+            run.after_match(out_told, sol_told, matched);
+            if (matched && printed_beyond_tolerance(out, sol, out_told, sol_told))
+                run.note_match(noted_match::printed_beyond, out_told, sol_told);
         } else {
             // Of the integers, only a value at a 64-bit limit is told of; a
             // matched pair whose text shows it is none needs no conversion.
@@ -77,13 +89,24 @@ struct told_run {
                 run.count_match();
                 return;
             }
+            const told_type<Kind> out_told = told_value<Kind>(out);
+            run.after_match(out_told, told_value<Kind>(sol), matched);
+            // Equal values at a limit may be two numbers beyond it.
+            if (matched && at_limit(out_told)) {
+                const limit_spelling out_text = spelling(out_reader, stream_side::out);
+                const limit_spelling sol_text = spelling(sol_reader, stream_side::sol);
+                if (out_text == limit_spelling::beyond || sol_text == limit_spelling::beyond)
+                    run.note_match(noted_match::saturated, out_told, out_told);
+                else if (out_text == limit_spelling::unseen || sol_text == limit_spelling::unseen)
+                    run.note_match(noted_match::maybe_saturated, out_told, out_told);
+            }
         }
-        run.after_match(told_value<Kind>(out), told_value<Kind>(sol), matched);
     }
 
     // Whether a matched pair of reals certainly differs by no more than the
     // largest difference so far, told first from their windows, then from
-    // their digits.
+    // their digits. A decimal past the power at which it may be an infinity
+    // is left to the doubles.
     static bool cannot_pass(const real_value& out, const real_value& sol, double largest)
     {
         if (out.has_window() && sol.has_window() &&
@@ -91,8 +114,57 @@ struct told_run {
             return true;
         const real_number& out_number = out.number();
         const real_number& sol_number = sol.number();
+        constexpr std::int32_t finite_powers = 288;  // below 10^19 x 10^288, far below the largest double
         return !out_number.is_converted() &&
-               (out_number == sol_number || difference_within(out_number, sol_number, largest));
+               ((out_number == sol_number && out_number.power <= finite_powers) ||
+                difference_within(out_number, sol_number, largest));
+    }
+
+    // Whether the printed decimals of a matched pair differ by more than the
+    // tolerance. Each double lies within 2^-53 of its decimal's magnitude,
+    // so only a pair whose doubles come that close to the tolerance can, and
+    // only one whose both numbers are decimals that the reader keeps as
+    // digits is worked out; the pair that ends the run, and the largest
+    // difference, are told from their text after the run.
+    static bool printed_beyond_tolerance(const real_value& out, const real_value& sol, double out_told, double sol_told)
+    {
+        const double magnitude = std::fmax(std::fabs(out_told), std::fabs(sol_told));
+        if (!(std::fabs(out_told - sol_told) + magnitude * 0x1p-51 > real_kind::tolerance) || !std::isfinite(magnitude))
+            return false;
+        const real_number& out_number = out.number();
+        const real_number& sol_number = sol.number();
+        if (out_number.is_converted() || sol_number.is_converted() || out_number == sol_number)
+            return false;
+        const std::optional<decimal_number> printed =
+            absolute_difference(decimal_from_digits(out_number.negative, out_number.significand, out_number.power),
+                                decimal_from_digits(sol_number.negative, sol_number.significand, sol_number.power));
+        return printed && compare_magnitudes(*printed, exact_decimal(real_kind::tolerance)) > 0;
+    }
+
+    static bool at_limit(std::int64_t value)
+    {
+        return value == std::numeric_limits<std::int64_t>::max() || value == std::numeric_limits<std::int64_t>::min();
+    }
+
+    // How the integer that the reader has just read, held at a 64-bit limit,
+    // is written: as the limit itself (its sign and leading zeros aside), as
+    // a number beyond it, or unseen, having begun before the reader's latest
+    // fill. Told from the bytes before the reader's cursor.
+    enum class limit_spelling { limit, beyond, unseen };
+    static limit_spelling spelling(const stream_reader& in, stream_side side)
+    {
+        const char* const fill_start = read_buffer(side).bytes + stream_reader::front_padding;
+        const char* start = in.cursor();
+        while (start != fill_start && start[-1] >= '0' && start[-1] <= '9')
+            --start;
+        const bool fill_starts_file = in.offset() == static_cast<std::uint64_t>(in.cursor() - fill_start);
+        if (start == fill_start && !fill_starts_file)
+            return limit_spelling::unseen;
+        const bool negative = start != fill_start && start[-1] == '-';
+        std::string_view digits(start, static_cast<std::size_t>(in.cursor() - start));
+        digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+        return digits == (negative ? "9223372036854775808" : "9223372036854775807") ? limit_spelling::limit
+                                                                                     : limit_spelling::beyond;
     }
 };
 
@@ -129,7 +201,7 @@ explanation explain_run(input_file& out_file, input_file& sol_file, compared_fil
     {
         stream_reader out(out_file.stream(), read_buffer(stream_side::out));
         stream_reader sol(sol_file.stream(), read_buffer(stream_side::sol));
-        told.reached = compare_streams<Kind>(out, sol, told_run<Kind>{run});
+        told.reached = compare_streams<Kind>(out, sol, told_run<Kind>{run, out, sol});
     }
     files.out = out_file.view(run.out().after);
     files.sol = sol_file.view(run.sol().after);

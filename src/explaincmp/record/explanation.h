@@ -92,6 +92,13 @@ struct matched_pair {
     std::uint64_t column = 1;
 };
 
+// The ways a pair can match that the notes tell of: two numbers held at the
+// same 64-bit limit of which one is written beyond it, or that the run could
+// not see whole and may be; two NaNs, the same infinity twice, and printed
+// decimals that differ by more than the tolerance where their doubles do not.
+enum class noted_match { saturated, maybe_saturated, nan, infinity, printed_beyond };
+constexpr int noted_match_kinds = 5;
+
 struct explanation {
     const char* checker = "";  // the program whose verdict this is: "exactcmp" or "nearcmp"
     verdict reached = verdict::accepted;
@@ -103,8 +110,8 @@ struct explanation {
     std::optional<first_difference> tokens_differ;
     std::optional<real_difference> difference;
     std::optional<largest_difference> largest;
-    // The first pair that matched only in a way the notes warn of.
-    std::optional<matched_pair> doubtful_match;
+    // The first pair that matched in each way the notes warn of.
+    std::optional<matched_pair> noted_matches[noted_match_kinds];
     std::vector<worded_note> notes;
     // What went wrong apart from the answer, as standard error tells it, or
     // empty. With verdict_only, what the second pass saw may not be what the

@@ -1,18 +1,19 @@
 // explaincmp's watch over a comparison run: where each file's latest read
 // began and ended and what it gave, how many pairs matched, for reals the
-// largest difference among them, and the first pair that matched in a way a
-// jury should hear of. It keeps a fixed amount, however long the run.
+// largest difference among them, and for each way of matching that a jury
+// should hear of, the first pair that matched so and how many did. It keeps
+// a fixed amount, however long the run.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <type_traits>
 
 #include "common/run_observer.h"
 #include "common/stream_reader.h"
 #include "common/value_kind.h"
+#include "record/explanation.h"
 
 // One read: the byte offsets before and after it, its result and its value
 // (meaningful only when the result is value_stored, and kept only for the
@@ -68,29 +69,28 @@ public:
             return;
         }
         ++matched_;
-        if constexpr (std::is_integral_v<Value>) {
-            // Equal values at a limit may be two numbers beyond it. The
-            // lower limit is the upper one plus 1, wrapped, so one unsigned
-            // test covers both, which a 32-bit build needs on every pair.
-            using unsigned_value = std::make_unsigned_t<Value>;
-            const auto above_upper_limit =
-                static_cast<unsigned_value>(out) - static_cast<unsigned_value>(std::numeric_limits<Value>::max());
-            if (above_upper_limit <= 1 && !doubtful_)
-                doubtful_ = kept(0, out, sol);
-        } else {
+        if constexpr (!std::is_integral_v<Value>) {
             // A NaN difference (two NaNs, two like infinities) has no size to
             // rank: it stands for the largest only until one that has comes,
             // which no ordered comparison with it would admit.
             const double difference = std::fabs(number_of(out) - number_of(sol));
             if (std::isnan(difference)) {
-                if (!doubtful_)
-                    doubtful_ = kept(difference, out, sol);
+                note_match(std::isnan(number_of(out)) ? noted_match::nan : noted_match::infinity, out, sol, difference);
                 if (!largest_)
-                    largest_ = doubtful_;
+                    largest_ = kept(difference, out, sol);
             } else if (!largest_ || !(difference <= largest_->difference)) {
                 largest_ = kept(difference, out, sol);
             }
         }
+    }
+
+    // The matched pair just counted matched in that way.
+    void note_match(noted_match way, const Value& out, const Value& sol, double difference = 0)
+    {
+        std::optional<recorded_difference<Value>>& first = first_noted_[static_cast<int>(way)];
+        if (!first)
+            first = kept(difference, out, sol);
+        ++noted_counts_[static_cast<int>(way)];
     }
 
     // A matched pair that, the caller knows, changes nothing else recorded.
@@ -103,9 +103,11 @@ public:
     recorded_read<Value> sol() const { return read_at(stream_side::sol, matched_); }
     std::uint64_t matched() const { return matched_; }
     const std::optional<recorded_difference<Value>>& largest() const { return largest_; }
-    // The first matched pair of two values at the same 64-bit limit, or of
-    // two reals with no difference that is a number.
-    const std::optional<recorded_difference<Value>>& doubtful() const { return doubtful_; }
+    const std::optional<recorded_difference<Value>>& first_noted(noted_match way) const
+    {
+        return first_noted_[static_cast<int>(way)];
+    }
+    std::uint64_t noted_count(noted_match way) const { return noted_counts_[static_cast<int>(way)]; }
 
 private:
     static int index(stream_side side) { return side == stream_side::out ? 0 : 1; }
@@ -136,5 +138,6 @@ private:
 
     std::uint64_t matched_ = 0;
     std::optional<recorded_difference<Value>> largest_;
-    std::optional<recorded_difference<Value>> doubtful_;
+    std::optional<recorded_difference<Value>> first_noted_[noted_match_kinds];
+    std::uint64_t noted_counts_[noted_match_kinds] = {};
 };

@@ -74,9 +74,9 @@ constexpr wording<note_code> notes[] = {
     {note_code::printed_beyond_tolerance, "printed_beyond_tolerance",
      "{at_pair}the printed decimal numbers differ by {printed}, more than the tolerance, but their nearest doubles "
      "differ by {difference}, no more than the tolerance: the checker compares the doubles"},
-    {note_code::matched_as_nan, "matched_as_nan", "pair {pair} ({position}) matched only because both values are NaN"},
+    {note_code::matched_as_nan, "matched_as_nan", "pair {pair} ({position}){among} matched only because both values are NaN"},
     {note_code::matched_as_infinity, "matched_as_infinity",
-     "pair {pair} ({position}) matched only because both values are the same infinity, {value}"},
+     "pair {pair} ({position}){among} matched only because both values are the same infinity, {value}"},
     {note_code::sol_has_nan, "sol_has_nan",
      "the sol file, {sol}, holds a NaN at pair {pair}: the expected output itself may be at fault"},
     {note_code::sol_has_infinity, "sol_has_infinity",
