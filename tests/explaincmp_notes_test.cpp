@@ -91,6 +91,24 @@ TEST(ExplaincmpNotes, MatchedPairsAreNotedOverTheWholeRun)
     });
 }
 
+// Accepted at text, the rests are told the same or not, and where they first
+// differ in each file, within what explaincmp reads past the stop.
+TEST(ExplaincmpNotes, RestsLeftUnreadAtText)
+{
+    const std::string long_rest(3 << 20, 'a');
+    expect_notes({
+        {"exact", "1 x\nabc\ndef", "1\nx\nabc\ndef", "rests_same", "note: the rests of both files from there are the same bytes"},
+        {"exact", "1 x\nabc\ndeg", "1 x\nabc\ndef", "rests_differ",
+         "note: the rests of both files first differ after 8 bytes alike, at {out}:3:3 and"},
+        {"exact", "1 x\nabc\n", "1 x\nabc\ndef", "rests_differ", "first differ after 6 bytes alike, at {out}:3:1"},
+        {"near", "Case #1: 3.5", "Case #1: 4.5", "rests_differ", "first differ after 9 bytes alike, at {out}:1:10"},
+        {"exact", "x 1", "y 1", "rests_differ", "first differ from their first byte, at {out}:1:1"},
+        {"exact", "1 x " + long_rest, "1 x " + long_rest, "rests_alike_so_far",
+         "note: the rests of both files are the same for their first 1048576 bytes, as far as explaincmp reads"},
+        {"exact", "1 x", "1 x", "rests_same", ""},
+    });
+}
+
 TEST(ExplaincmpNotes, WordsThatBeginAsANumberWordDoBeforeItFails)
 {
     expect_notes({

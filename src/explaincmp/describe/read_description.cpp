@@ -8,6 +8,7 @@
 #include "common/value_kind.h"
 #include "files/file_window.h"
 #include "files/line_context.h"
+#include "files/rest_difference.h"
 #include "report/escaped_bytes.h"
 
 namespace {
@@ -96,6 +97,33 @@ std::string counted_bytes(const byte_count& bytes)
     return (bytes.at_least ? "at least " : "") + std::to_string(bytes.count) + (bytes.count == 1 ? " byte" : " bytes");
 }
 
+// Where a rest that begins at a read's token is, after the bytes alike.
+std::string place_after(const std::string& name, const read_explanation& read, const rest_comparison& alike)
+{
+    const std::uint64_t line = read.line + alike.line_feeds;
+    const std::uint64_t column = alike.line_feeds == 0 ? read.column + alike.common_length : alike.after_last_line_feed + 1;
+    return name + ":" + std::to_string(line) + ":" + std::to_string(column);
+}
+
+// Whether the rests of both files, from the text at which both stopped, are
+// the same bytes, and where not, where they first differ in each.
+void note_rest_difference(explanation& told, const compared_files& files)
+{
+    const rest_comparison alike = compare_rests({files.out, told.out.offset, files.out_extent},
+                                                {files.sol, told.sol.offset, files.sol_extent});
+    if (alike.same)
+        told.notes.push_back(note_of(note_code::rests_same));
+    else if (alike.bounded)
+        told.notes.push_back(note_of(note_code::rests_alike_so_far, {{"bytes", counted_bytes({alike.common_length, false})}}));
+    else
+        told.notes.push_back(note_of(
+            note_code::rests_differ,
+            {{"after", alike.common_length == 0 ? "from their first byte"
+                                                : "after " + counted_bytes({alike.common_length, false}) + " alike"},
+             {"out", place_after(files.out_name, told.out, alike)},
+             {"sol", place_after(files.sol_name, told.sol, alike)}}));
+}
+
 // Told when more than the text itself was left: the count is from the text on.
 void note_unread_rest(explanation& told, const compared_files& files)
 {
@@ -104,9 +132,11 @@ void note_unread_rest(explanation& told, const compared_files& files)
     const auto more_than = [](const byte_count& bytes, const read_explanation& read) {
         return bytes.at_least || bytes.count > read.length;
     };
-    if (more_than(out, told.out) || more_than(sol, told.sol))
-        told.notes.push_back(
-            note_of(note_code::unread_rest, {{"out_bytes", counted_bytes(out)}, {"sol_bytes", counted_bytes(sol)}}));
+    if (!more_than(out, told.out) && !more_than(sol, told.sol))
+        return;
+    told.notes.push_back(
+        note_of(note_code::unread_rest, {{"out_bytes", counted_bytes(out)}, {"sol_bytes", counted_bytes(sol)}}));
+    note_rest_difference(told, files);
 }
 
 }  // namespace

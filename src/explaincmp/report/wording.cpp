@@ -87,6 +87,11 @@ constexpr wording<note_code> notes[] = {
     {note_code::sol_unreadable, "sol_unreadable",
      "the sol file, {sol}, could not be read from offset {offset} ({error}), which the checker takes for its end: "
      "the out file's value there is no surplus of the answer, and the verdict rests on the failed read"},
+    {note_code::rests_same, "rests_same", "the rests of both files from there are the same bytes"},
+    {note_code::rests_differ, "rests_differ", "the rests of both files first differ {after}, at {out} and {sol}"},
+    {note_code::rests_alike_so_far, "rests_alike_so_far",
+     "the rests of both files are the same for their first {bytes}, as far as explaincmp reads past where the "
+     "checker stopped"},
 };
 
 // Each table is indexed by its codes, in their order.
@@ -99,7 +104,7 @@ constexpr bool in_code_order(const wording<Code> (&table)[count])
     return true;
 }
 static_assert(in_code_order(rules) && std::size(rules) == static_cast<std::size_t>(rule_code::out_ended_sol_text) + 1);
-static_assert(in_code_order(notes) && std::size(notes) == static_cast<std::size_t>(note_code::sol_unreadable) + 1);
+static_assert(in_code_order(notes) && std::size(notes) == static_cast<std::size_t>(note_code::rests_alike_so_far) + 1);
 
 // A field that no text names is a fault of the caller, and shows in the text
 // as its name in braces, which every test of that text would catch.

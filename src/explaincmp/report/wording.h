@@ -47,6 +47,9 @@ enum class note_code {
     sol_has_infinity,
     word_beginning,
     sol_unreadable,
+    rests_same,
+    rests_differ,
+    rests_alike_so_far,
 };
 
 template <class Code>
