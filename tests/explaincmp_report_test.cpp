@@ -842,7 +842,7 @@ TEST(Explaincmp, CommandLinesItTakes)
     const std::string accepted = "exactcmp: Accepted: 1 pair matched, both files ended\n" + file +
                                  ":1:2: found (out): end of file (offset 1)\n" + file +
                                  ":1:2: expected (sol): end of file (offset 1)\n";
-    const std::string help_start = "usage: explaincmp [OPTION]... exact|near OUT_FILE SOL_FILE\n";
+    const std::string help_start = "usage: explaincmp [OPTION]... KIND OUT_FILE SOL_FILE\n";
     const std::string version = "explaincmp " EXPLAINCMP_VERSION "\n";
     const struct {
         std::vector<std::string> arguments;
@@ -890,7 +890,7 @@ TEST(Explaincmp, CommandLinesItDoesNotTake)
 {
     const scratch_folder folder;
     const std::string file = folder.write_file("file", "1").string();
-    const std::string usage = "usage: explaincmp [OPTION]... exact|near OUT_FILE SOL_FILE";
+    const std::string usage = "usage: explaincmp [OPTION]... KIND OUT_FILE SOL_FILE";
     const std::string missing = "missing operand: a kind, OUT_FILE and SOL_FILE are needed";
     const struct {
         std::vector<std::string> arguments;

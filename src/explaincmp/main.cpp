@@ -3,19 +3,24 @@
 #include <fcntl.h>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
+#include "casecmp/case_kind.h"
 #include "command_line.h"
 #include "exactcmp/integer_kind.h"
 #include "files/compared_files.h"
 #include "files/input_file.h"
+#include "linecmp/line_kind.h"
 #include "nearcmp/real_kind.h"
 #include "record/explain_run.h"
 #include "report/endings.h"
 #include "report/escaped_bytes.h"
 #include "report/json_report.h"
 #include "report/plain_report.h"
+#include "tokencmp/token_kind.h"
+#include "yesnocmp/yes_no_kind.h"
 
 namespace {
 
@@ -25,9 +30,14 @@ struct kind_choice {
     explanation (*explain)(input_file&, input_file&, compared_files&, const char*);
 };
 
+// Each kind by its word and by its checker's name.
 constexpr kind_choice kinds[] = {
     {"exact", "exactcmp", explain_run<integer_kind>},
     {"near", "nearcmp", explain_run<real_kind>},
+    {"tokens", "tokencmp", explain_run<token_kind>},
+    {"case", "casecmp", explain_run<case_kind>},
+    {"yesno", "yesnocmp", explain_run<yes_no_kind>},
+    {"lines", "linecmp", explain_run<line_kind>},
 };
 
 // Trouble with one file once the run and the second pass are done. A read
@@ -64,9 +74,18 @@ int print_text(const std::string& text)
 const kind_choice* chosen_kind(const command_line& line)
 {
     for (const kind_choice& choice : kinds)
-        if (!line.operands.empty() && line.operands[0] == choice.word)
+        if (!line.operands.empty() &&
+            (line.operands[0] == choice.word || line.operands[0] == std::string_view(choice.checker)))
             return &choice;
     return nullptr;
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> kind_names()
+{
+    std::vector<std::pair<std::string_view, std::string_view>> names;
+    for (const kind_choice& choice : kinds)
+        names.emplace_back(choice.word, choice.checker);
+    return names;
 }
 
 // What is wrong with a command line that is not taken, the first fault as a
@@ -90,7 +109,7 @@ int main(int argc, char** argv)
 {
     const command_line line = parsed_command_line(argc, argv);
     if (line.help)
-        return print_text(help_text());
+        return print_text(help_text(kind_names()));
     if (line.version)
         return print_text(version_text());
     const kind_choice* const kind = chosen_kind(line);

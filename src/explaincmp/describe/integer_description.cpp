@@ -84,7 +84,8 @@ void note_saturated_match(explanation& told, const run_recorder<std::int64_t>& r
 
 }  // namespace
 
-void describe_values(explanation& told, const run_recorder<std::int64_t>& run, const compared_files& files)
+void describe_values(explanation& told, const run_recorder<std::int64_t>& run, const compared_files& files,
+                     integer_kind)
 {
     if (told.out.read == read_outcome::value)
         describe_value(told.out, run.out().value, files.out, "out", told.notes);

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 
+#include "exactcmp/integer_kind.h"
 #include "files/compared_files.h"
 #include "record/explanation.h"
 #include "record/run_recorder.h"
 
-void describe_values(explanation& told, const run_recorder<std::int64_t>& run, const compared_files& files);
+void describe_values(explanation& told, const run_recorder<std::int64_t>& run, const compared_files& files,
+                     integer_kind);

@@ -83,7 +83,8 @@ void add_word(read_explanation& read, std::FILE* file)
 void add_context(read_explanation& read, const read_explanation& other, std::FILE* file)
 {
     if (read.read != read_outcome::end || (other.read != read_outcome::end && read.column > 1))
-        read.context = context_around(file, read.offset, read.column, read.length);
+        read.context = context_around(file, read.offset + read.marked_from, read.column + read.marked_from,
+                                      read.length - read.marked_from);
 }
 
 void note_byte_order_mark(explanation& told, std::FILE* file, const char* side)
@@ -141,7 +142,20 @@ void note_unread_rest(explanation& told, const compared_files& files)
 
 }  // namespace
 
-read_explanation reread(file_rereader& file, std::uint64_t before, std::uint64_t after, int result)
+read_explanation reread_line_end(file_rereader& file, std::uint64_t before, std::uint64_t line_ends)
+{
+    read_explanation read;
+    read.read = read_outcome::value;
+    const text_position at = file.move_to_token(before, before);
+    read.offset = at.offset;
+    read.line = at.line;
+    read.column = at.column;
+    read.line_ends = line_ends;
+    return read;
+}
+
+read_explanation reread(file_rereader& file, std::uint64_t before, std::uint64_t after, int result,
+                        bool value_is_token)
 {
     read_explanation read;
     read.read = outcome_of(result);
@@ -152,8 +166,10 @@ read_explanation reread(file_rereader& file, std::uint64_t before, std::uint64_t
     read.consumed = after - start.offset;
     if (read.read == read_outcome::end)
         return read;
-    const token_text token =
-        file.read_token(read.read == read_outcome::value ? std::optional<std::uint64_t>(after) : std::nullopt);
+    read.token = value_is_token && read.read == read_outcome::value;
+    const token_text token = file.read_token(read.read == read_outcome::value && !value_is_token
+                                                 ? std::optional<std::uint64_t>(after)
+                                                 : std::nullopt);
     read.text = token.first_bytes;
     read.length = token.length;
     read.length_at_least = token.length_at_least;

@@ -187,7 +187,7 @@ worded_rule rule_for(double out, double sol, const real_difference& difference)
 
 }  // namespace
 
-void describe_values(explanation& told, const run_recorder<double>& run, const compared_files& files)
+void describe_values(explanation& told, const run_recorder<double>& run, const compared_files& files, real_kind)
 {
     const double out = number_of(run.out().value);
     const double sol = number_of(run.sol().value);

@@ -6,7 +6,8 @@
 #pragma once
 
 #include "files/compared_files.h"
+#include "nearcmp/real_kind.h"
 #include "record/explanation.h"
 #include "record/run_recorder.h"
 
-void describe_values(explanation& told, const run_recorder<double>& run, const compared_files& files);
+void describe_values(explanation& told, const run_recorder<double>& run, const compared_files& files, real_kind);

@@ -1,6 +1,7 @@
 #include "files/token_difference.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,12 @@ std::string bytes_from(const token_extent& token, std::uint64_t from)
 
 }  // namespace
 
-first_difference find_first_difference(const token_extent& out, const token_extent& sol)
+bool same_bytes(const char* a, const char* b, std::size_t count)
+{
+    return std::memcmp(a, b, count) == 0;
+}
+
+first_difference find_first_difference(const token_extent& out, const token_extent& sol, byte_rule alike)
 {
     const std::unique_ptr<char[]> out_bytes(new char[chunk]);
     const std::unique_ptr<char[]> sol_bytes(new char[chunk]);
@@ -38,8 +44,9 @@ first_difference find_first_difference(const token_extent& out, const token_exte
         const std::size_t out_got = read_at(out, found.common_length, out_bytes.get(), chunk);
         const std::size_t sol_got = read_at(sol, found.common_length, sol_bytes.get(), chunk);
         const std::size_t both = std::min(out_got, sol_got);
-        const std::size_t same = static_cast<std::size_t>(
-            std::mismatch(out_bytes.get(), out_bytes.get() + both, sol_bytes.get()).first - out_bytes.get());
+        std::size_t same = 0;
+        while (same != both && alike(out_bytes.get() + same, sol_bytes.get() + same, 1))
+            ++same;
         found.common_length += same;
         if (same < chunk)
             break;

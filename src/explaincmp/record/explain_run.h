@@ -18,6 +18,7 @@
 #include "describe/integer_description.h"
 #include "describe/read_description.h"
 #include "describe/real_description.h"
+#include "describe/token_description.h"
 #include "files/compared_files.h"
 #include "files/file_rereader.h"
 #include "files/input_file.h"
@@ -38,14 +39,19 @@ inline stream_reader::buffer& read_buffer(stream_side side)
 }
 
 // A stored value as explaincmp tells it: a real number by its double, an
-// integer as it is.
+// integer as it is, a line's end by how many lines end there (0 for a token
+// of a line), and a token by nothing, as the second pass reads it again.
 template <class Kind>
 auto told_value(const typename Kind::value_type& value)
 {
     if constexpr (requires { Kind::as_double(value); })
         return Kind::as_double(value);
-    else
+    else if constexpr (requires { Kind::as_integer(value); })
         return Kind::as_integer(value);
+    else if constexpr (requires { value.line_ends; })
+        return value.line_ends;
+    else
+        return std::uint64_t{0};
 }
 
 template <class Kind>
@@ -82,6 +88,20 @@ struct told_run {
             run.after_match(out_told, sol_told, matched);
             if (matched && printed_beyond_tolerance(out, sol, out_told, sol_told))
                 run.note_match(noted_match::printed_beyond, out_told, sol_told);
+        } else if constexpr (matches_in_lockstep<Kind>) {
+            // Matching a long token read on to its end: where the next read
+            // begins.
+            run.after_read(stream_side::out, out_reader, value_stored, told_type<Kind>{});
+            run.after_read(stream_side::sol, sol_reader, value_stored, told_type<Kind>{});
+            if (matched)
+                run.count_match();
+            else
+                run.after_match(told_value<Kind>(out), told_value<Kind>(sol), matched);
+        } else if constexpr (!requires { Kind::within_limits(out); }) {
+            if (matched)
+                run.count_match();
+            else
+                run.after_match(told_value<Kind>(out), told_value<Kind>(sol), matched);
         } else {
             // Of the integers, only a value at a 64-bit limit is told of; a
             // matched pair whose text shows it is none needs no conversion.
@@ -181,6 +201,22 @@ told_type<Kind> value_read_again(stream_side side, std::FILE* file, std::uint64_
     return told_value<Kind>(value);
 }
 
+// A kind whose values are neither integers nor reals reads tokens, which end
+// at white space, and of lines, lines' ends.
+template <class Kind>
+constexpr bool reads_tokens = !requires(const typename Kind::value_type& value) { Kind::as_double(value); } &&
+                              !requires(const typename Kind::value_type& value) { Kind::as_integer(value); };
+
+// A read of the pair that decided, found again by the second pass.
+template <class Kind>
+read_explanation reread_of(file_rereader& file, const recorded_read<told_type<Kind>>& read)
+{
+    if constexpr (requires(const typename Kind::value_type& value) { value.line_ends; })
+        if (read.result == value_stored && read.value != 0)
+            return reread_line_end(file, read.before, read.value);
+    return reread(file, read.before, read.after, read.result, reads_tokens<Kind>);
+}
+
 // The run met a read error in the file, and so at its latest read: every
 // read after the failed one meets the same end.
 inline void tell_read_error(read_explanation& read, const std::optional<read_failure>& failure)
@@ -219,16 +255,17 @@ explanation explain_run(input_file& out_file, input_file& sol_file, compared_fil
 
     file_rereader out_again(files.out, files.out_extent, out_file.lines());
     locate_matched_pairs(told, run, out_again);
-    told.out = reread(out_again, run.out().before, run.out().after, run.out().result);
+    told.out = reread_of<Kind>(out_again, run.out());
     file_rereader sol_again(files.sol, files.sol_extent, sol_file.lines());
-    told.sol = reread(sol_again, run.sol().before, run.sol().after, run.sol().result);
+    told.sol = reread_of<Kind>(sol_again, run.sol());
     tell_read_error(told.out, out_file.run_read_error());
     tell_read_error(told.sol, sol_file.run_read_error());
 
-    if (told.out.length > shown_token_bytes && told.sol.length > shown_token_bytes)
+    // Where two long numbers first differ; where tokens do, the kind tells.
+    if (!reads_tokens<Kind> && told.out.length > shown_token_bytes && told.sol.length > shown_token_bytes)
         told.tokens_differ = find_first_difference({files.out, told.out.offset, told.out.length},
-                                                   {files.sol, told.sol.offset, told.sol.length});
-    describe_values(told, run, files);
+                                                   {files.sol, told.sol.offset, told.sol.length}, same_bytes);
+    describe_values(told, run, files, Kind{});
     describe_reads(told, files);
     return told;
 }

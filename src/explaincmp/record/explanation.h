@@ -50,7 +50,10 @@ struct read_explanation {
     std::uint64_t length = 0;  // the token's full length
     bool length_at_least = false;  // or at least that: the token goes on past what was read again
     std::uint64_t consumed = 0;  // of the token's bytes, how many the read took
-    std::string value;         // as the checker holds it, for a value
+    std::string value;         // as the checker holds it, for a number
+    bool token = false;        // the value is the token itself
+    std::uint64_t line_ends = 0;  // the value is a line's end, where as many lines end
+    std::uint64_t marked_from = 0;  // of the token's bytes, the first that the line's caret marks
     std::optional<word_explanation> word;
     std::optional<line_context> context;
     // When the run met a read error in this file, at this read (which took it

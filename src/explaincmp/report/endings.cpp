@@ -1,6 +1,7 @@
 #include "report/endings.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -9,12 +10,14 @@ namespace {
 // on the answer.
 constexpr int verdict_statuses[] = {0, 1, trouble_status, trouble_status};
 
-constexpr char usage[] = "usage: explaincmp [OPTION]... exact|near OUT_FILE SOL_FILE";
+constexpr char usage[] = "usage: explaincmp [OPTION]... KIND OUT_FILE SOL_FILE";
+constexpr char help_before_kinds[] =
+    "Explain the verdict that the checker of KIND gives on OUT_FILE, the output\n"
+    "under judgement, against SOL_FILE, the expected output: the pair that\n"
+    "decided, what each file holds there, the rule, and notes. A FILE of - is\n"
+    "standard input. KIND is a word or the checker's own name:\n"
+    "\n";
 constexpr char help[] =
-    "Explain the verdict that exactcmp (exact) or nearcmp (near) gives on OUT_FILE,\n"
-    "the output under judgement, against SOL_FILE, the expected output: the pair\n"
-    "that decided, what each file holds there, the rule, and notes. A FILE of -\n"
-    "is standard input.\n"
     "\n"
     "  --json     write the explanation as one JSON object on one line\n"
     "  --help     print this help and exit\n"
@@ -98,9 +101,13 @@ std::string extra_operand_message(const std::string& operand)
     return extra_operand + ("'" + operand + "'");
 }
 
-std::string help_text()
+std::string help_text(const std::vector<std::pair<std::string_view, std::string_view>>& kinds)
 {
-    return usage + ("\n" + std::string(help));
+    std::string text = usage + ("\n" + std::string(help_before_kinds));
+    for (const auto& [word, checker] : kinds)
+        text += "  " + std::string(word) + std::string(11 - std::min<std::size_t>(word.size(), 10), ' ') +
+                std::string(checker) + "\n";
+    return text + help;
 }
 
 std::string version_text()

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/verdict.h"
 
@@ -32,7 +35,8 @@ std::string unknown_kind_message(const std::string& word);
 std::string missing_operand_message();
 std::string extra_operand_message(const std::string& operand);
 // What --help and --version print, each ending in a line feed.
-std::string help_text();
+// The help lists the kinds, each by its word and its checker's name.
+std::string help_text(const std::vector<std::pair<std::string_view, std::string_view>>& kinds);
 std::string version_text();
 
 // Each writes its message to standard error and returns the trouble status;

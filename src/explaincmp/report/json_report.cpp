@@ -55,7 +55,9 @@ json read_object(const read_explanation& read, const std::string* text_after_com
         object["length_at_least"] = true;
     if (text_after_common_beginning != nullptr)
         object["text_after_common_beginning"] = escaped_bytes(*text_after_common_beginning);
-    if (read.read == read_outcome::value)
+    if (read.read == read_outcome::value && read.line_ends != 0)
+        object["line_ends"] = read.line_ends;
+    else if (read.read == read_outcome::value && !read.token)
         object["value"] = read.value;
     if (read.word) {
         object["word"] = {{"text", escaped_bytes(read.word->text)}, {"length", read.word->length}};

@@ -39,6 +39,11 @@ std::string what_was_read(const read_explanation& read)
     const std::string failed = "read error: " + read.error + " (offset " + std::to_string(read.error_offset) + ")";
     switch (read.read) {
     case read_outcome::value:
+        if (read.line_ends != 0)
+            return "end of line (offset " + std::to_string(read.offset) + ")" +
+                   (read.line_ends > 1 ? ", then " + counted(read.line_ends - 1, "empty line", "empty lines") : "");
+        if (read.token)
+            return "token " + token + (read.error.empty() ? "" : ", then a " + failed);
         return "value " + read.value + " from " + token + in_word(read) + (read.error.empty() ? "" : ", then a " + failed);
     case read_outcome::text:
         return "text that is not a value: " + token + (read.error.empty() ? "" : ", then a " + failed);

@@ -31,6 +31,16 @@ constexpr wording<rule_code> rules[] = {
     {rule_code::out_ended_sol_value, "out_ended_sol_value", "the out file has ended where the sol file has a value"},
     {rule_code::out_ended_sol_text, "out_ended_sol_text",
      "the out file has ended where the sol file has text that is not a value"},
+    {rule_code::tokens_differ, "tokens_differ", "the tokens differ"},
+    {rule_code::tokens_differ_ignoring_case, "tokens_differ_ignoring_case", "the tokens differ, letter case aside"},
+    {rule_code::out_not_answer, "out_not_answer", "the out token is neither yes nor no, in any letter case"},
+    {rule_code::answers_differ, "answers_differ", "the answers differ"},
+    {rule_code::out_line_shorter, "out_line_shorter",
+     "line {out_line} of the out file ends where line {sol_line} of the sol file goes on"},
+    {rule_code::out_line_longer, "out_line_longer",
+     "line {out_line} of the out file goes on where line {sol_line} of the sol file ends"},
+    {rule_code::empty_lines_differ, "empty_lines_differ",
+     "a line of the out file ends with {out_lines} after it where the sol file's has {sol_lines}"},
 };
 
 constexpr wording<note_code> notes[] = {
@@ -92,6 +102,12 @@ constexpr wording<note_code> notes[] = {
     {note_code::rests_alike_so_far, "rests_alike_so_far",
      "the rests of both files are the same for their first {bytes}, as far as explaincmp reads past where the "
      "checker stopped"},
+    {note_code::only_case_differs, "only_case_differs",
+     "the tokens differ only in letter case: casecmp would accept them"},
+    {note_code::out_not_answer, "out_not_answer", "the out token {token} is neither yes nor no, in any letter case"},
+    {note_code::sol_not_answer, "sol_not_answer",
+     "the sol file, {sol}, holds {token} where an answer yes or no was due: the expected output itself may be at "
+     "fault"},
 };
 
 // Each table is indexed by its codes, in their order.
@@ -103,8 +119,8 @@ constexpr bool in_code_order(const wording<Code> (&table)[count])
             return false;
     return true;
 }
-static_assert(in_code_order(rules) && std::size(rules) == static_cast<std::size_t>(rule_code::out_ended_sol_text) + 1);
-static_assert(in_code_order(notes) && std::size(notes) == static_cast<std::size_t>(note_code::rests_alike_so_far) + 1);
+static_assert(in_code_order(rules) && std::size(rules) == static_cast<std::size_t>(rule_code::empty_lines_differ) + 1);
+static_assert(in_code_order(notes) && std::size(notes) == static_cast<std::size_t>(note_code::sol_not_answer) + 1);
 
 // A field that no text names is a fault of the caller, and shows in the text
 // as its name in braces, which every test of that text would catch.

@@ -22,6 +22,13 @@ enum class rule_code {
     out_text_sol_ended,
     out_ended_sol_value,
     out_ended_sol_text,
+    tokens_differ,
+    tokens_differ_ignoring_case,
+    out_not_answer,
+    answers_differ,
+    out_line_shorter,
+    out_line_longer,
+    empty_lines_differ,
 };
 
 enum class note_code {
@@ -50,6 +57,9 @@ enum class note_code {
     rests_same,
     rests_differ,
     rests_alike_so_far,
+    only_case_differs,
+    out_not_answer,
+    sol_not_answer,
 };
 
 template <class Code>
