@@ -1,0 +1,207 @@
+// explaincmp on the token kinds: for each, a table of file pairs with the
+// plain text expected whole ("{out}" and "{sol}" for the files' paths), and
+// what programs act on in the JSON: the rule's code, the notes' codes and
+// how each read is told.
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "run_checker.h"
+#include "scratch_folder.h"
+
+namespace {
+
+struct token_case {
+    const char* kind;
+    std::string out_contents;
+    std::string sol_contents;
+    std::string expected_text;
+    std::string rule_code;
+    std::vector<std::string> note_codes;
+    nlohmann::json out_read;  // keys of the out read that must hold these values
+};
+
+std::string with_paths(std::string text, const std::map<std::string, std::string>& paths)
+{
+    for (const auto& [placeholder, path] : paths)
+        for (std::size_t at; (at = text.find(placeholder)) != std::string::npos;)
+            text.replace(at, placeholder.size(), path);
+    return text;
+}
+
+void expect_explanations(const std::vector<token_case>& cases)
+{
+    for (const token_case& expected : cases) {
+        SCOPED_TRACE(std::string(expected.kind) + ": " + expected.out_contents + " | " + expected.sol_contents);
+        const scratch_folder folder;
+        const std::map<std::string, std::string> paths = {
+            {"{out}", folder.write_file("out", expected.out_contents).string()},
+            {"{sol}", folder.write_file("sol", expected.sol_contents).string()},
+        };
+        const checker_run text = run_checker(EXPLAINCMP_PATH, {expected.kind, paths.at("{out}"), paths.at("{sol}")});
+        EXPECT_EQ(text.standard_output, with_paths(expected.expected_text, paths));
+        EXPECT_EQ(text.exit_status, expected.expected_text.find(": Accepted:") != std::string::npos ? 0 : 1);
+
+        const checker_run json =
+            run_checker(EXPLAINCMP_PATH, {expected.kind, paths.at("{out}"), paths.at("{sol}"), "--json"});
+        const nlohmann::json told = nlohmann::json::parse(json.standard_output);
+        EXPECT_EQ(told.at("rule_code"), expected.rule_code);
+        std::vector<std::string> codes;
+        for (const auto& note : told.at("notes"))
+            codes.push_back(note.at("code"));
+        EXPECT_EQ(codes, expected.note_codes);
+        for (const auto& [key, value] : expected.out_read.items())
+            EXPECT_EQ(told.at("out").value(key, nlohmann::json()), value) << key;
+    }
+}
+
+TEST(ExplaincmpTokenKinds, Tokens)
+{
+    expect_explanations({
+        {"tokens", "hello World\n", "hello world\n",
+         R"(tokencmp: Wrong answer at pair 2, after 1 matching pair: the tokens differ
+{out}:1:7: found (out): token "World" (5 bytes at offset 6)
+    hello World
+          ^~~~~
+{sol}:1:7: expected (sol): token "world" (5 bytes at offset 6)
+    hello world
+          ^~~~~
+the tokens differ from their first byte: out has "World" and sol has "world"
+note: the tokens differ only in letter case: casecmp would accept them
+)",
+         "tokens_differ", {"only_case_differs"}, {{"read", "value"}, {"text", "World"}, {"value", nullptr}}},
+        // A NUL is a byte like any other, and the caret stands under it.
+        {"tokencmp", std::string("ab\0xyz 1", 8), "ab 1",
+         R"(tokencmp: Wrong answer at pair 1, after 0 matching pairs: the tokens differ
+{out}:1:1: found (out): token "ab\x00xyz" (6 bytes at offset 0)
+    ab\x00xyz 1
+      ^~~~~~~
+{sol}:1:1: expected (sol): token "ab" (2 bytes at offset 0)
+    ab 1
+      ^
+both tokens begin with the same 2 bytes; from there, out has "\x00xyz" and sol has ""
+)",
+         "tokens_differ", {}, {{"length", 6}}},
+        {"tokens", "a\r\nb", "a b\n",
+         R"(tokencmp: Accepted: 2 pairs matched, both files ended
+{out}:2:2: found (out): end of file (offset 4)
+{sol}:2:1: expected (sol): end of file (offset 4)
+)",
+         "both_ended", {}, {{"read", "end"}}},
+    });
+}
+
+TEST(ExplaincmpTokenKinds, LetterCase)
+{
+    expect_explanations({
+        {"case", "Hello WRLD", "hello world",
+         R"(casecmp: Wrong answer at pair 2, after 1 matching pair: the tokens differ, letter case aside
+{out}:1:7: found (out): token "WRLD" (4 bytes at offset 6)
+    Hello WRLD
+           ^~~
+{sol}:1:7: expected (sol): token "world" (5 bytes at offset 6)
+    hello world
+           ^~~~
+both tokens begin with the same 1 byte; from there, out has "RLD" and sol has "orld"
+)",
+         "tokens_differ_ignoring_case", {}, {{"text", "WRLD"}}},
+    });
+}
+
+TEST(ExplaincmpTokenKinds, YesOrNo)
+{
+    expect_explanations({
+        {"yesno", "YES maybe", "yes maybe",
+         R"(yesnocmp: Wrong answer at pair 2, after 1 matching pair: the out token is neither yes nor no, in any letter case
+{out}:1:5: found (out): token "maybe" (5 bytes at offset 4)
+    YES maybe
+        ^~~~~
+{sol}:1:5: expected (sol): token "maybe" (5 bytes at offset 4)
+    yes maybe
+        ^~~~~
+note: the sol file, {sol}, holds "maybe" where an answer yes or no was due: the expected output itself may be at fault
+)",
+         "out_not_answer", {"sol_not_answer"}, {}},
+        {"yesno", "No", "yes",
+         R"(yesnocmp: Wrong answer at pair 1, after 0 matching pairs: the answers differ
+{out}:1:1: found (out): token "No" (2 bytes at offset 0)
+    No
+    ^~
+{sol}:1:1: expected (sol): token "yes" (3 bytes at offset 0)
+    yes
+    ^~~
+the tokens differ from their first byte: out has "No" and sol has "yes"
+)",
+         "answers_differ", {}, {}},
+        {"yesno", "yes perhaps", "yes",
+         R"(yesnocmp: Wrong answer at pair 2, after 1 matching pair: the out file has a value where the sol file has ended
+{out}:1:5: found (out): token "perhaps" (7 bytes at offset 4)
+    yes perhaps
+        ^~~~~~~
+{sol}:1:4: expected (sol): end of file (offset 3)
+    yes
+       ^
+note: the out token "perhaps" is neither yes nor no, in any letter case
+note: the out file has a value after the sol file's end, the answer's surplus: from there on, the out file has 7 bytes
+)",
+         "out_value_sol_ended", {"out_not_answer", "out_surplus"}, {}},
+    });
+}
+
+TEST(ExplaincmpTokenKinds, Lines)
+{
+    expect_explanations({
+        {"lines", "a b\nc d\n", "a b c\nc d\n",
+         R"(linecmp: Wrong answer at pair 3, after 2 matching pairs: line 1 of the out file ends where line 1 of the sol file goes on
+{out}:1:4: found (out): end of line (offset 3)
+    a b
+       ^
+{sol}:1:5: expected (sol): token "c" (1 byte at offset 4)
+    a b c
+        ^
+)",
+         "out_line_shorter", {}, {{"read", "value"}, {"line_ends", 1}, {"value", nullptr}}},
+        {"linecmp", "1 2 3\r\n", "1 2\r\n3\r\n",
+         R"(linecmp: Wrong answer at pair 3, after 2 matching pairs: line 1 of the out file goes on where line 1 of the sol file ends
+{out}:1:5: found (out): token "3" (1 byte at offset 4)
+    1 2 3
+        ^
+{sol}:1:4: expected (sol): end of line (offset 3)
+    1 2
+       ^
+)",
+         "out_line_longer", {}, {}},
+        {"lines", "a\n\nb\n", "a\n\n\nb\n",
+         R"(linecmp: Wrong answer at pair 2, after 1 matching pair: a line of the out file ends with 1 empty line after it where the sol file's has 2 empty lines
+{out}:1:2: found (out): end of line (offset 1), then 1 empty line
+    a
+     ^
+{sol}:1:2: expected (sol): end of line (offset 1), then 2 empty lines
+    a
+     ^
+)",
+         "empty_lines_differ", {}, {{"line_ends", 2}}},
+        {"lines", "x Y\n", "x y\n",
+         R"(linecmp: Wrong answer at pair 2, after 1 matching pair: the tokens differ
+{out}:1:3: found (out): token "Y" (1 byte at offset 2)
+    x Y
+      ^
+{sol}:1:3: expected (sol): token "y" (1 byte at offset 2)
+    x y
+      ^
+the tokens differ from their first byte: out has "Y" and sol has "y"
+note: the tokens differ only in letter case: casecmp would accept them
+)",
+         "tokens_differ", {"only_case_differs"}, {}},
+        {"lines", "a b\n\n\n", "a  b", R"(linecmp: Accepted: 2 pairs matched, both files ended
+{out}:4:1: found (out): end of file (offset 6)
+{sol}:1:5: expected (sol): end of file (offset 4)
+)",
+         "both_ended", {}, {}},
+    });
+}
+
+}  // namespace
