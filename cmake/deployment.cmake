@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 
 # The shipped programs that a judge runs as answer checkers, with the
 # checker's three arguments and two-line report.
-set(checker_programs exactcmp nearcmp tokencmp casecmp yesnocmp linecmp)
+set(checker_programs exactcmp nearcmp bigcmp tokencmp casecmp yesnocmp linecmp)
 # Every program installed and packaged; each has its manual page in
 # src/NAME/NAME.1. explaincmp is for the people who run the judge.
 set(shipped_programs ${checker_programs} explaincmp)

@@ -49,7 +49,12 @@ template <class Kind, class Observer>
     const std::ptrdiff_t length = identical_stretch(out_start, sol_start, available);
     // Where every read there gives a value that matches itself, and nobody
     // watches, there is nothing to read.
-    if constexpr (std::same_as<Observer, silent_observer> && passes_alike_stretches<Kind>) {
+    bool all_match = false;
+    if constexpr (std::same_as<Observer, silent_observer> && passes_alike_stretches<Kind>)
+        all_match = true;
+    else if constexpr (std::same_as<Observer, silent_observer> && tells_self_matches_of_stretches<Kind>)
+        all_match = Kind::all_match_themselves(out_start, out_start + length);
+    if (all_match) {
         out.consume_to(out_start + length);
         sol.consume_to(sol_start + length);
     }
