@@ -23,8 +23,9 @@ struct checker {
     const char* kind;  // explaincmp's word for it
 };
 
-const checker checkers[] = {{EXACTCMP_PATH, "exact"}, {NEARCMP_PATH, "near"},   {TOKENCMP_PATH, "tokens"},
-                             {CASECMP_PATH, "case"},   {YESNOCMP_PATH, "yesno"}, {LINECMP_PATH, "lines"}};
+const checker checkers[] = {{EXACTCMP_PATH, "exact"},  {NEARCMP_PATH, "near"},   {BIGCMP_PATH, "big"},
+                             {TOKENCMP_PATH, "tokens"}, {CASECMP_PATH, "case"},   {YESNOCMP_PATH, "yesno"},
+                             {LINECMP_PATH, "lines"}};
 
 void expect_same_verdicts(const std::string& out, const std::string& sol)
 {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bigcmp/big_integer_kind.h"
 #include "casecmp/case_kind.h"
 #include "command_line.h"
 #include "exactcmp/integer_kind.h"
@@ -34,6 +35,7 @@ struct kind_choice {
 constexpr kind_choice kinds[] = {
     {"exact", "exactcmp", explain_run<integer_kind>},
     {"near", "nearcmp", explain_run<real_kind>},
+    {"big", "bigcmp", explain_run<big_integer_kind>},
     {"tokens", "tokencmp", explain_run<token_kind>},
     {"case", "casecmp", explain_run<case_kind>},
     {"yesno", "yesnocmp", explain_run<yes_no_kind>},

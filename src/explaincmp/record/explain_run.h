@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,8 @@
 
 #include "common/comparison_run.h"
 #include "common/stream_reader.h"
+#include "bigcmp/big_integer_kind.h"
+#include "describe/big_integer_description.h"
 #include "describe/decimal_difference.h"
 #include "describe/integer_description.h"
 #include "describe/read_description.h"
@@ -89,14 +92,18 @@ struct told_run {
             if (matched && printed_beyond_tolerance(out, sol, out_told, sol_told))
                 run.note_match(noted_match::printed_beyond, out_told, sol_told);
         } else if constexpr (matches_in_lockstep<Kind>) {
-            // Matching a long token read on to its end: where the next read
+            if (!matched) {
+                run.after_match(told_value<Kind>(out), told_value<Kind>(sol), matched);
+                return;
+            }
+            // Matching a long value read on to its end: where the next read
             // begins.
             run.after_read(stream_side::out, out_reader, value_stored, told_type<Kind>{});
             run.after_read(stream_side::sol, sol_reader, value_stored, told_type<Kind>{});
-            if (matched)
-                run.count_match();
-            else
-                run.after_match(told_value<Kind>(out), told_value<Kind>(sol), matched);
+            run.count_match();
+            if constexpr (std::same_as<Kind, big_integer_kind>)
+                if (past_64_bits(out))
+                    run.note_match(noted_match::past_64_bits, told_type<Kind>{}, told_type<Kind>{});
         } else if constexpr (!requires { Kind::within_limits(out); }) {
             if (matched)
                 run.count_match();
@@ -161,6 +168,19 @@ struct told_run {
         return printed && compare_magnitudes(*printed, exact_decimal(real_kind::tolerance)) > 0;
     }
 
+    // Whether a matched integer of any length lies past the 64-bit range;
+    // one that went on past the buffer does, whatever its digits.
+    static bool past_64_bits(const big_integer_value& value)
+    {
+        if (value.in_buffer.length != 0 && integer_kind::within_limits(value.in_buffer))
+            return false;
+        const big_integer_value number = big_integer_kind::normalised(value);
+        const token_value& digits = number.significant_digits;
+        if (digits.may_continue || digits.length != 19)
+            return digits.may_continue || digits.length > 19;
+        return std::memcmp(digits.start, number.negative ? "9223372036854775808" : "9223372036854775807", 19) > 0;
+    }
+
     static bool at_limit(std::int64_t value)
     {
         return value == std::numeric_limits<std::int64_t>::max() || value == std::numeric_limits<std::int64_t>::min();
@@ -201,11 +221,11 @@ told_type<Kind> value_read_again(stream_side side, std::FILE* file, std::uint64_
     return told_value<Kind>(value);
 }
 
-// A kind whose values are neither integers nor reals reads tokens, which end
-// at white space, and of lines, lines' ends.
+// A kind whose values are tokens, which end at white space, or lines, of
+// tokens and lines' ends; a number ends where its read ended.
 template <class Kind>
-constexpr bool reads_tokens = !requires(const typename Kind::value_type& value) { Kind::as_double(value); } &&
-                              !requires(const typename Kind::value_type& value) { Kind::as_integer(value); };
+constexpr bool reads_tokens = std::same_as<typename Kind::value_type, token_value> ||
+                              requires(const typename Kind::value_type& value) { value.line_ends; };
 
 // A read of the pair that decided, found again by the second pass.
 template <class Kind>

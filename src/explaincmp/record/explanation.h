@@ -97,10 +97,11 @@ struct matched_pair {
 
 // The ways a pair can match that the notes tell of: two numbers held at the
 // same 64-bit limit of which one is written beyond it, or that the run could
-// not see whole and may be; two NaNs, the same infinity twice, and printed
-// decimals that differ by more than the tolerance where their doubles do not.
-enum class noted_match { saturated, maybe_saturated, nan, infinity, printed_beyond };
-constexpr int noted_match_kinds = 5;
+// not see whole and may be; two NaNs, the same infinity twice, printed
+// decimals that differ by more than the tolerance where their doubles do not,
+// and integers past the 64-bit range, which exactcmp would saturate.
+enum class noted_match { saturated, maybe_saturated, nan, infinity, printed_beyond, past_64_bits };
+constexpr int noted_match_kinds = 6;
 
 struct explanation {
     const char* checker = "";  // the program whose verdict this is: "exactcmp" or "nearcmp"
@@ -112,6 +113,7 @@ struct explanation {
     worded_rule rule;  // why the pair decided
     std::optional<first_difference> tokens_differ;
     std::optional<real_difference> difference;
+    std::string exact_difference;  // of two integers of any length, where it was worked out
     std::optional<largest_difference> largest;
     // The first pair that matched in each way the notes warn of.
     std::optional<matched_pair> noted_matches[noted_match_kinds];

@@ -86,6 +86,8 @@ void write_json_report(const explanation& told, const compared_files& files, std
         object["sol"] = read_object(told.sol, differ != nullptr ? &differ->sol_text : nullptr);
         object["rule"] = told.rule.text;
         object["rule_code"] = code_name(told.rule.code);
+        if (!told.exact_difference.empty())
+            object["exact_difference"] = told.exact_difference;
         if (told.tokens_differ)
             object["common_beginning"] = told.tokens_differ->common_length;
         if (told.difference) {

@@ -111,6 +111,8 @@ void write_plain_report(const explanation& told, const compared_files& files, st
         std::fprintf(to, "%s out has %s and sol has %s\n", common_beginning(told.tokens_differ->common_length).c_str(),
                      quoted(told.tokens_differ->out_text, told.out.length - told.tokens_differ->common_length).c_str(),
                      quoted(told.tokens_differ->sol_text, told.sol.length - told.tokens_differ->common_length).c_str());
+    if (!told.exact_difference.empty())
+        std::fprintf(to, "difference %s, exactly\n", told.exact_difference.c_str());
     if (told.difference && !told.difference->relative.empty())
         std::fprintf(to, "relative difference %s (for information only: the rule is absolute)\n",
                      told.difference->relative.c_str());

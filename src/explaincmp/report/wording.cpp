@@ -108,6 +108,13 @@ constexpr wording<note_code> notes[] = {
     {note_code::sol_not_answer, "sol_not_answer",
      "the sol file, {sol}, holds {token} where an answer yes or no was due: the expected output itself may be at "
      "fault"},
+    {note_code::past_64_bits, "past_64_bits",
+     "the {side} number is past the 64-bit range: exactcmp would hold it as {limit}"},
+    {note_code::exactcmp_would_accept, "exactcmp_would_accept",
+     "exactcmp would hold both numbers as {limit} and accept this pair"},
+    {note_code::matched_past_64_bits, "matched_past_64_bits",
+     "pair {pair} ({position}){among} matched with numbers past the 64-bit range, which exactcmp would hold at a "
+     "limit"},
 };
 
 // Each table is indexed by its codes, in their order.
@@ -120,7 +127,7 @@ constexpr bool in_code_order(const wording<Code> (&table)[count])
     return true;
 }
 static_assert(in_code_order(rules) && std::size(rules) == static_cast<std::size_t>(rule_code::empty_lines_differ) + 1);
-static_assert(in_code_order(notes) && std::size(notes) == static_cast<std::size_t>(note_code::sol_not_answer) + 1);
+static_assert(in_code_order(notes) && std::size(notes) == static_cast<std::size_t>(note_code::matched_past_64_bits) + 1);
 
 // A field that no text names is a fault of the caller, and shows in the text
 // as its name in braces, which every test of that text would catch.

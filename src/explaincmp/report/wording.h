@@ -60,6 +60,9 @@ enum class note_code {
     only_case_differs,
     out_not_answer,
     sol_not_answer,
+    past_64_bits,
+    exactcmp_would_accept,
+    matched_past_64_bits,
 };
 
 template <class Code>

@@ -1,4 +1,4 @@
-// explaincmp on the token kinds: for each, a table of file pairs with the
+// explaincmp on the kinds beyond exact and near: for each, a table of file pairs with the
 // plain text expected whole ("{out}" and "{sol}" for the files' paths), and
 // what programs act on in the JSON: the rule's code, the notes' codes and
 // how each read is told.
@@ -14,7 +14,7 @@
 
 namespace {
 
-struct token_case {
+struct kind_case {
     const char* kind;
     std::string out_contents;
     std::string sol_contents;
@@ -32,9 +32,9 @@ std::string with_paths(std::string text, const std::map<std::string, std::string
     return text;
 }
 
-void expect_explanations(const std::vector<token_case>& cases)
+void expect_explanations(const std::vector<kind_case>& cases)
 {
-    for (const token_case& expected : cases) {
+    for (const kind_case& expected : cases) {
         SCOPED_TRACE(std::string(expected.kind) + ": " + expected.out_contents + " | " + expected.sol_contents);
         const scratch_folder folder;
         const std::map<std::string, std::string> paths = {
@@ -58,7 +58,7 @@ void expect_explanations(const std::vector<token_case>& cases)
     }
 }
 
-TEST(ExplaincmpTokenKinds, Tokens)
+TEST(ExplaincmpKinds, Tokens)
 {
     expect_explanations({
         {"tokens", "hello World\n", "hello world\n",
@@ -94,7 +94,7 @@ both tokens begin with the same 2 bytes; from there, out has "\x00xyz" and sol h
     });
 }
 
-TEST(ExplaincmpTokenKinds, LetterCase)
+TEST(ExplaincmpKinds, LetterCase)
 {
     expect_explanations({
         {"case", "Hello WRLD", "hello world",
@@ -111,7 +111,7 @@ both tokens begin with the same 1 byte; from there, out has "RLD" and sol has "o
     });
 }
 
-TEST(ExplaincmpTokenKinds, YesOrNo)
+TEST(ExplaincmpKinds, YesOrNo)
 {
     expect_explanations({
         {"yesno", "YES maybe", "yes maybe",
@@ -151,7 +151,7 @@ note: the out file has a value after the sol file's end, the answer's surplus: f
     });
 }
 
-TEST(ExplaincmpTokenKinds, Lines)
+TEST(ExplaincmpKinds, Lines)
 {
     expect_explanations({
         {"lines", "a b\nc d\n", "a b c\nc d\n",
@@ -201,6 +201,50 @@ note: the tokens differ only in letter case: casecmp would accept them
 {sol}:1:5: expected (sol): end of file (offset 4)
 )",
          "both_ended", {}, {}},
+    });
+}
+
+TEST(ExplaincmpKinds, IntegersOfAnyLength)
+{
+    expect_explanations({
+        {"big", "1 +007 123456789012345678901234567890", "1 7 123456789012345678901234567891",
+         R"(bigcmp: Wrong answer at pair 3, after 2 matching pairs: the values differ
+{out}:1:8: found (out): value 123456789012345678901234567890 from "123456789012345678901234567890" (30 bytes at offset 7)
+    1 +007 123456789012345678901234567890
+           ^~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+{sol}:1:5: expected (sol): value 123456789012345678901234567891 from "123456789012345678901234567891" (30 bytes at offset 4)
+    1 7 123456789012345678901234567891
+        ^~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+difference 1, exactly
+note: the out number is past the 64-bit range: exactcmp would hold it as 9223372036854775807
+note: the sol number is past the 64-bit range: exactcmp would hold it as 9223372036854775807
+note: exactcmp would hold both numbers as 9223372036854775807 and accept this pair
+)",
+         "values_differ", {"past_64_bits", "past_64_bits", "exactcmp_would_accept"},
+         {{"value", "123456789012345678901234567890"}}},
+        {"bigcmp", "-99999999999999999999 0009 -5", "-99999999999999999999 9 -6",
+         R"(bigcmp: Wrong answer at pair 3, after 2 matching pairs: the values differ
+{out}:1:28: found (out): value -5 from "-5" (2 bytes at offset 27)
+    -99999999999999999999 0009 -5
+                               ^~
+{sol}:1:25: expected (sol): value -6 from "-6" (2 bytes at offset 24)
+    -99999999999999999999 9 -6
+                            ^~
+difference 1, exactly
+note: pair 1 ({out}:1:1) matched with numbers past the 64-bit range, which exactcmp would hold at a limit
+)",
+         "values_differ", {"matched_past_64_bits"}, {{"value", "-5"}}},
+        {"big", "9223372036854775807 -9223372036854775808", "9223372036854775806 -9223372036854775808",
+         R"(bigcmp: Wrong answer at pair 1, after 0 matching pairs: the values differ
+{out}:1:1: found (out): value 9223372036854775807 from "9223372036854775807" (19 bytes at offset 0)
+    9223372036854775807 -9223372036854775808
+    ^~~~~~~~~~~~~~~~~~~
+{sol}:1:1: expected (sol): value 9223372036854775806 from "9223372036854775806" (19 bytes at offset 0)
+    9223372036854775806 -9223372036854775808
+    ^~~~~~~~~~~~~~~~~~~
+difference 1, exactly
+)",
+         "values_differ", {}, {}},
     });
 }
 
