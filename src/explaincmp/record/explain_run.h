@@ -254,13 +254,19 @@ explanation explain_run(input_file& out_file, input_file& sol_file, compared_fil
     run_recorder<told_type<Kind>> run;
     explanation told;
     told.checker = checker;
+    // Where each reader stopped: past the latest read's end where matching
+    // two long values read on in lockstep.
+    std::uint64_t out_stop = 0;
+    std::uint64_t sol_stop = 0;
     {
         stream_reader out(out_file.stream(), read_buffer(stream_side::out));
         stream_reader sol(sol_file.stream(), read_buffer(stream_side::sol));
         told.reached = compare_streams<Kind>(out, sol, told_run<Kind>{run, out, sol});
+        out_stop = out.offset();
+        sol_stop = sol.offset();
     }
-    files.out = out_file.view(run.out().after);
-    files.sol = sol_file.view(run.sol().after);
+    files.out = out_file.view(out_stop);
+    files.sol = sol_file.view(sol_stop);
     files.out_extent = out_file.extent();
     files.sol_extent = sol_file.extent();
     // A pair that ended on differing results: the run kept no copy of its value.
