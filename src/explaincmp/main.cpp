@@ -135,9 +135,12 @@ int main(int argc, char** argv)
     input_file out(out_path, standard_input_closed);
     input_file sol(sol_path, standard_input_closed);
     compared_files files{nullptr, nullptr, escaped_bytes(out_path), escaped_bytes(sol_path), {}, {}};
-    explanation told;
+    const bool opened = out.open_error() == 0 && sol.open_error() == 0;
+    // Made in place: an explanation is large, and a copy of it on the stack
+    // would take room that a tight stack limit does not leave.
+    explanation told = opened ? kind->explain(out, sol, files, kind->checker) : explanation{};
     std::vector<std::string> trouble;
-    if (out.open_error() != 0 || sol.open_error() != 0) {
+    if (!opened) {
         told.checker = kind->checker;
         told.reached = out.open_error() != 0 ? verdict::out_file_unopened : verdict::sol_file_unopened;
         told.verdict_only = true;
@@ -146,7 +149,6 @@ int main(int argc, char** argv)
         if (sol.open_error() != 0)
             trouble.push_back(unopened_message(files.sol_name, sol.open_error()));
     } else {
-        told = kind->explain(out, sol, files, kind->checker);
         add_trouble(out, files.out_name, told, trouble);
         add_trouble(sol, files.sol_name, told, trouble);
     }

@@ -18,7 +18,7 @@ if [ "$program" != explaincmp ]; then
     exit 0
 fi
 
-# explaincmp: the first line of its report and its exit status, for either kind.
+# explaincmp: the first line of its report and its exit status, for each kind.
 explain() {
     local expected=$1 status=$2 kind=$3 out_name=$4
     printf '1 2 3\n' >"$case_dir/sol"
@@ -34,10 +34,11 @@ explain() {
 }
 printf '1 2 3' >"$case_dir/same"
 printf '1 2 4' >"$case_dir/other"
-for kind in exact near; do
-    explain "${kind}cmp: Accepted" 0 "$kind" same
-    explain "${kind}cmp: Wrong answer" 1 "$kind" other
-    explain "${kind}cmp: Cannot open out file" 2 "$kind" missing
+# Each kind by its checker's name, which explaincmp takes for its word.
+for checker in exactcmp nearcmp bigcmp tokencmp casecmp linecmp; do
+    explain "$checker: Accepted" 0 "$checker" same
+    explain "$checker: Wrong answer" 1 "$checker" other
+    explain "$checker: Cannot open out file" 2 "$checker" missing
 done
 
 # The kernel starts the stack at a random depth within its first pages, below
@@ -61,7 +62,7 @@ survives() {
     done
 }
 long_name=$(printf '%03800d' 0)
-for kind in exact near; do
+for kind in exact near big tokens case yesno lines; do
     for json in "" --json; do
         survives "$json $kind, two missing long paths" 24 40 $json "$kind" "$case_dir/$long_name-out" "$case_dir/$long_name-sol"
         survives "$json $kind, a missing file" 16 40 $json "$kind" "$case_dir/missing" "$case_dir/sol"

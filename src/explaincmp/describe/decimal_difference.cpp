@@ -115,11 +115,13 @@ decimal_number decimal_from_digits(bool negative, std::uint64_t significand, lon
 decimal_number exact_decimal(double value)
 {
     // A double's exact value has at most 1074 places after the point and 309
-    // before it.
-    char text[1500];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1074);
+    // before it: room that a tight stack limit does not leave, so it is on
+    // the heap.
+    std::string text(1500, '\0');
+    const std::to_chars_result written =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 1074);
     decimal_number number;
-    std::string_view digits(text, static_cast<std::size_t>(written.ptr - text));
+    std::string_view digits(text.data(), static_cast<std::size_t>(written.ptr - text.data()));
     if (digits.starts_with('-')) {
         number.negative = true;
         digits.remove_prefix(1);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -251,7 +252,10 @@ inline void tell_read_error(read_explanation& read, const std::optional<read_fai
 template <class Kind>
 explanation explain_run(input_file& out_file, input_file& sol_file, compared_files& files, const char* checker)
 {
-    run_recorder<told_type<Kind>> run;
+    // On the heap, where it leaves the stack to the readers and the C
+    // library under a tight stack limit.
+    const std::unique_ptr<run_recorder<told_type<Kind>>> recorder(new run_recorder<told_type<Kind>>);
+    run_recorder<told_type<Kind>>& run = *recorder;
     explanation told;
     told.checker = checker;
     // Where each reader stopped: past the latest read's end where matching
