@@ -6,7 +6,6 @@
 #include <limits>
 #include <string>
 
-#include "common/letter_case.h"
 #include "files/token_difference.h"
 #include "report/escaped_bytes.h"
 
@@ -37,7 +36,7 @@ void note_case_only(explanation& told, const compared_files& files)
 {
     if (told.out.length != told.sol.length || told.out.length_at_least || told.sol.length_at_least)
         return;
-    if (difference_of(told, files, same_ignoring_case).common_length == told.out.length)
+    if (difference_of(told, files, same_but_case_rule::same_bytes).common_length == told.out.length)
         told.notes.push_back(note_of(note_code::only_case_differs));
 }
 
@@ -46,7 +45,7 @@ void describe_token_pair(explanation& told, const compared_files& files)
     if (!both_tokens(told))
         return;
     told.rule = rule_of(rule_code::tokens_differ);
-    mark_first_difference(told, files, token_kind::same_bytes);
+    mark_first_difference(told, files, same_bytes_rule::same_bytes);
     note_case_only(told, files);
 }
 
@@ -84,7 +83,7 @@ void describe_values(explanation& told, const run_recorder<std::uint64_t>&, cons
     if (!both_tokens(told))
         return;
     told.rule = rule_of(rule_code::tokens_differ_ignoring_case);
-    mark_first_difference(told, files, same_ignoring_case);
+    mark_first_difference(told, files, same_but_case_rule::same_bytes);
 }
 
 void describe_values(explanation& told, const run_recorder<std::uint64_t>&, const compared_files& files, yes_no_kind)
@@ -93,7 +92,7 @@ void describe_values(explanation& told, const run_recorder<std::uint64_t>&, cons
     if (both_tokens(told)) {
         told.rule = rule_of(out_answer ? rule_code::answers_differ : rule_code::out_not_answer);
         if (out_answer)
-            mark_first_difference(told, files, same_ignoring_case);
+            mark_first_difference(told, files, same_but_case_rule::same_bytes);
     } else if (told.out.token && !out_answer) {
         told.notes.push_back(note_of(note_code::out_not_answer, {{"token", quoted_token(told.out)}}));
     }
