@@ -25,7 +25,8 @@ struct checker {
 
 const checker checkers[] = {{EXACTCMP_PATH, "exact"},  {NEARCMP_PATH, "near"},   {BIGCMP_PATH, "big"},
                              {TOKENCMP_PATH, "tokens"}, {CASECMP_PATH, "case"},   {YESNOCMP_PATH, "yesno"},
-                             {LINECMP_PATH, "lines"}};
+                             {LINECMP_PATH, "lines"},   {RELCMP6_PATH, "rel6"},   {RELCMP4_PATH, "rel4"},
+                             {RELCMP9_PATH, "rel9"}};
 
 void expect_same_verdicts(const std::string& out, const std::string& sol)
 {

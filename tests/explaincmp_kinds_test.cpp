@@ -18,7 +18,7 @@ struct kind_case {
     const char* kind;
     std::string out_contents;
     std::string sol_contents;
-    std::string expected_text;
+    std::string expected_text;  // empty where the JSON alone is held to
     std::string rule_code;
     std::vector<std::string> note_codes;
     nlohmann::json out_read;  // keys of the out read that must hold these values
@@ -42,12 +42,14 @@ void expect_explanations(const std::vector<kind_case>& cases)
             {"{sol}", folder.write_file("sol", expected.sol_contents).string()},
         };
         const checker_run text = run_checker(EXPLAINCMP_PATH, {expected.kind, paths.at("{out}"), paths.at("{sol}")});
-        EXPECT_EQ(text.standard_output, with_paths(expected.expected_text, paths));
-        EXPECT_EQ(text.exit_status, expected.expected_text.find(": Accepted:") != std::string::npos ? 0 : 1);
+        if (!expected.expected_text.empty()) {
+            EXPECT_EQ(text.standard_output, with_paths(expected.expected_text, paths));
+        }
 
         const checker_run json =
             run_checker(EXPLAINCMP_PATH, {expected.kind, paths.at("{out}"), paths.at("{sol}"), "--json"});
         const nlohmann::json told = nlohmann::json::parse(json.standard_output);
+        EXPECT_EQ(text.exit_status, told.at("verdict") == "Accepted" ? 0 : 1);
         EXPECT_EQ(told.at("rule_code"), expected.rule_code);
         std::vector<std::string> codes;
         for (const auto& note : told.at("notes"))
@@ -245,6 +247,29 @@ note: pair 1 ({out}:1:1) matched with numbers past the 64-bit range, which exact
 difference 1, exactly
 )",
          "values_differ", {}, {}},
+    });
+}
+
+// Decided exactly on the printed numbers: a difference of exactly A matches,
+// and one just past both tolerances is told with by how much each missed.
+TEST(ExplaincmpKinds, RelativeTolerances)
+{
+    expect_explanations({
+        {"rel6", "0.100000 0.1000010000000000001", "0.100001 0.100000",
+         R"(relcmp6: Wrong answer at pair 2, after 1 matching pair: the difference 0.0000010000000000001 exceeds the absolute tolerance 0.000001 by 0.0000000000000000001, and the relative tolerance 0.000001 times |J|, 0.0000001, by 0.0000009000000000001
+{out}:1:10: found (out): value 0.1000010000000000001 from "0.1000010000000000001" (21 bytes at offset 9)
+    0.100000 0.1000010000000000001
+             ^~~~~~~~~~~~~~~~~~~~~
+{sol}:1:10: expected (sol): value 0.100000 from "0.100000" (8 bytes at offset 9)
+    0.100001 0.100000
+             ^~~~~~~~
+difference 0.0000010000000000001, exactly
+)",
+         "beyond_both_tolerances", {}, {{"value", "0.1000010000000000001"}}},
+        {"relcmp6", "1e-5", "0", "", "beyond_both_tolerances", {"sol_zero"}, {}},
+        {"rel6", "0.88860000000000000001", "0.888599", "", "beyond_both_tolerances", {"double_decides_otherwise"}, {}},
+        {"rel4", "nan", "1", "", "nan_unmatched", {}, {}},
+        {"rel9", "0x1p-30 5", "0x1p-30 5.000000006", "", "beyond_both_tolerances", {}, {}},
     });
 }
 

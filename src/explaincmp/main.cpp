@@ -16,6 +16,7 @@
 #include "linecmp/line_kind.h"
 #include "nearcmp/real_kind.h"
 #include "record/explain_run.h"
+#include "relcmp/relative_kind.h"
 #include "report/endings.h"
 #include "report/escaped_bytes.h"
 #include "report/json_report.h"
@@ -40,6 +41,8 @@ constexpr kind_choice kinds[] = {
     {"case", "casecmp", explain_run<case_kind>},
     {"yesno", "yesnocmp", explain_run<yes_no_kind>},
     {"lines", "linecmp", explain_run<line_kind>},
+// The relative-tolerance checkers that the build makes, one line each.
+#include "relative_kinds.inc"
 };
 
 // Trouble with one file once the run and the second pass are done. A read

@@ -22,6 +22,7 @@
 #include "describe/integer_description.h"
 #include "describe/read_description.h"
 #include "describe/real_description.h"
+#include "describe/relative_description.h"
 #include "describe/token_description.h"
 #include "files/compared_files.h"
 #include "files/file_rereader.h"

@@ -41,6 +41,9 @@ constexpr wording<rule_code> rules[] = {
      "line {out_line} of the out file goes on where line {sol_line} of the sol file ends"},
     {rule_code::empty_lines_differ, "empty_lines_differ",
      "a line of the out file ends with {out_lines} after it where the sol file's has {sol_lines}"},
+    {rule_code::beyond_both_tolerances, "beyond_both_tolerances",
+     "the difference {difference} exceeds the absolute tolerance {absolute} by {absolute_miss}, and the relative "
+     "tolerance {relative} times |J|, {threshold}, by {relative_miss}"},
 };
 
 constexpr wording<note_code> notes[] = {
@@ -115,6 +118,10 @@ constexpr wording<note_code> notes[] = {
     {note_code::matched_past_64_bits, "matched_past_64_bits",
      "pair {pair} ({position}){among} matched with numbers past the 64-bit range, which exactcmp would hold at a "
      "limit"},
+    {note_code::sol_zero, "sol_zero",
+     "the sol value J is 0, so the relative tolerance R times |J| is 0: only the absolute tolerance can hold"},
+    {note_code::double_decides_otherwise, "double_decides_otherwise",
+     "a checker that decides this rule on the nearest doubles would decide this pair the other way"},
 };
 
 // Each table is indexed by its codes, in their order.
@@ -126,8 +133,8 @@ constexpr bool in_code_order(const wording<Code> (&table)[count])
             return false;
     return true;
 }
-static_assert(in_code_order(rules) && std::size(rules) == static_cast<std::size_t>(rule_code::empty_lines_differ) + 1);
-static_assert(in_code_order(notes) && std::size(notes) == static_cast<std::size_t>(note_code::matched_past_64_bits) + 1);
+static_assert(in_code_order(rules) && std::size(rules) == static_cast<std::size_t>(rule_code::beyond_both_tolerances) + 1);
+static_assert(in_code_order(notes) && std::size(notes) == static_cast<std::size_t>(note_code::double_decides_otherwise) + 1);
 
 // A field that no text names is a fault of the caller, and shows in the text
 // as its name in braces, which every test of that text would catch.

@@ -29,6 +29,7 @@ enum class rule_code {
     out_line_shorter,
     out_line_longer,
     empty_lines_differ,
+    beyond_both_tolerances,
 };
 
 enum class note_code {
@@ -63,6 +64,8 @@ enum class note_code {
     past_64_bits,
     exactcmp_would_accept,
     matched_past_64_bits,
+    sol_zero,
+    double_decides_otherwise,
 };
 
 template <class Code>
