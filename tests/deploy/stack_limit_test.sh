@@ -35,7 +35,7 @@ explain() {
 printf '1 2 3' >"$case_dir/same"
 printf '1 2 4' >"$case_dir/other"
 # Each kind by its checker's name, which explaincmp takes for its word.
-for checker in exactcmp nearcmp bigcmp tokencmp casecmp linecmp; do
+for checker in exactcmp nearcmp bigcmp tokencmp casecmp linecmp relcmp6; do
     explain "$checker: Accepted" 0 "$checker" same
     explain "$checker: Wrong answer" 1 "$checker" other
     explain "$checker: Cannot open out file" 2 "$checker" missing
@@ -62,6 +62,9 @@ survives() {
     done
 }
 long_name=$(printf '%03800d' 0)
+# The relative-tolerance kinds are left out: relcmp's exact rule, which
+# explaincmp runs on the pair that decided, takes some 5 KiB of stack of its
+# own (they keep to the 32 KiB above).
 for kind in exact near big tokens case yesno lines; do
     for json in "" --json; do
         survives "$json $kind, two missing long paths" 24 40 $json "$kind" "$case_dir/$long_name-out" "$case_dir/$long_name-sol"

@@ -58,6 +58,42 @@ bool matched_in_double(const std::string& out, const std::string& sol, const tol
     return difference <= absolute || difference <= relative * std::fabs(j);
 }
 
+// The rule on the pair, which works its numbers out in large fixed storage:
+// a call of its own, whose frame is gone before the next one's begins.
+[[gnu::noinline]] exact_judgement judged_pair(const relative_value& out, const relative_value& sol,
+                                              const tolerances& rule)
+{
+    return judge_values(out, sol, rule);
+}
+
+// The difference and both tolerances, with by how much each missed, into
+// the rule's fields; false where the amounts are not worked out.
+[[gnu::noinline]] bool tell_amounts(explanation& told, const relative_value& out, const relative_value& sol,
+                                    const tolerances& rule, bool against_tolerances)
+{
+    const auto numbers = std::make_unique<exact_number[]>(2);
+    set_number(numbers[0], out);
+    set_number(numbers[1], sol);
+    if (numbers[1].kind == exact_number::form::finite && numbers[1].magnitude.is_zero())
+        told.notes.push_back(note_of(note_code::sol_zero));
+    const auto amounts = std::make_unique<exact_amounts>();
+    if (!exact_amounts_of(numbers[0], numbers[1], rule, *amounts))
+        return false;
+    const std::optional<decimal_number> difference = decimal_of(amounts->difference, amounts->difference_exponent);
+    const std::optional<decimal_number> absolute = parsed_decimal(tolerance_text(rule.absolute));
+    const std::optional<decimal_number> threshold = decimal_of(amounts->relative_threshold, amounts->relative_exponent);
+    told.exact_difference = shown(difference);
+    if (against_tolerances)
+        told.rule = rule_of(rule_code::beyond_both_tolerances,
+                            {{"difference", shown(difference)},
+                             {"absolute", shown(absolute)},
+                             {"absolute_miss", excess(difference, absolute)},
+                             {"relative", shown(parsed_decimal(tolerance_text(rule.relative)))},
+                             {"threshold", shown(threshold)},
+                             {"relative_miss", excess(difference, threshold)}});
+    return true;
+}
+
 }  // namespace
 
 void describe_relative_pair(explanation& told, const relative_value& out, const relative_value& sol,
@@ -67,33 +103,12 @@ void describe_relative_pair(explanation& told, const relative_value& out, const 
         told.out.value = told.out.text;
     if (!told.sol.length_at_least && told.sol.length <= told.sol.text.size())
         told.sol.value = told.sol.text;
-    const exact_judgement judged = judge_values(out, sol, rule);
+    const exact_judgement judged = judged_pair(out, sol, rule);
     if (judged.why == exact_judgement::reason::not_a_number || judged.why == exact_judgement::reason::both_not_a_number)
         told.rule = rule_of(rule_code::nan_unmatched);
     else if (judged.why == exact_judgement::reason::infinities)
         told.rule = rule_of(rule_code::infinity_unmatched);
-
-    const auto numbers = std::make_unique<exact_number[]>(2);
-    set_number(numbers[0], out);
-    set_number(numbers[1], sol);
-    const auto amounts = std::make_unique<exact_amounts>();
-    if (exact_amounts_of(numbers[0], numbers[1], rule, *amounts)) {
-        const std::optional<decimal_number> difference = decimal_of(amounts->difference, amounts->difference_exponent);
-        const std::optional<decimal_number> absolute = parsed_decimal(tolerance_text(rule.absolute));
-        const std::optional<decimal_number> threshold =
-            decimal_of(amounts->relative_threshold, amounts->relative_exponent);
-        told.exact_difference = shown(difference);
-        if (judged.why == exact_judgement::reason::tolerances)
-            told.rule = rule_of(rule_code::beyond_both_tolerances,
-                                {{"difference", shown(difference)},
-                                 {"absolute", shown(absolute)},
-                                 {"absolute_miss", excess(difference, absolute)},
-                                 {"relative", shown(parsed_decimal(tolerance_text(rule.relative)))},
-                                 {"threshold", shown(threshold)},
-                                 {"relative_miss", excess(difference, threshold)}});
-    }
-    if (numbers[1].kind == exact_number::form::finite && numbers[1].magnitude.is_zero())
-        told.notes.push_back(note_of(note_code::sol_zero));
+    tell_amounts(told, out, sol, rule, judged.why == exact_judgement::reason::tolerances);
     if (!told.out.value.empty() && !told.sol.value.empty() &&
         matched_in_double(told.out.value, told.sol.value, rule) != judged.matched)
         told.notes.push_back(note_of(note_code::double_decides_otherwise));

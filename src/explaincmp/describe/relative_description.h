@@ -21,7 +21,7 @@ void describe_relative_pair(explanation& told, const relative_value& out, const 
                             const tolerances& rule);
 
 template <tolerances Rule>
-void describe_values(explanation& told, const run_recorder<std::uint64_t>&, const compared_files& files,
+[[gnu::noinline]] void describe_values(explanation& told, const run_recorder<std::uint64_t>&, const compared_files& files,
                      relative_kind<Rule>)
 {
     if (told.out.read != read_outcome::value || told.sol.read != read_outcome::value)
