@@ -1,6 +1,6 @@
 // What explaincmp tells of any kind's reads: where each lay and what it took,
-// why a pair without two values decided, and the notes that hold for both
-// kinds.
+// why a pair without two values decided, and the notes that hold for every
+// kind.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,7 @@ read_explanation reread_line_end(file_rereader& file, std::uint64_t before, std:
 
 // The rule for a pair that did not hold two values; for each read, the whole
 // word a value was read from and the line around the token; and the notes
-// that hold for both kinds: a byte order mark, a beginning of a number at the
+// that hold for every kind: a byte order mark, a beginning of a number at the
 // stop, an answer accepted with nothing compared, what was left unread at
 // text, the answer's surplus, and a sol file that may be at fault.
 void describe_reads(explanation& told, const compared_files& files);

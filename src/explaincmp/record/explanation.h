@@ -104,7 +104,7 @@ enum class noted_match { saturated, maybe_saturated, nan, infinity, printed_beyo
 constexpr int noted_match_kinds = 6;
 
 struct explanation {
-    const char* checker = "";  // the program whose verdict this is: "exactcmp" or "nearcmp"
+    const char* checker = "";  // the program whose verdict this is, such as "exactcmp"
     verdict reached = verdict::accepted;
     std::uint64_t matched = 0;
     std::uint64_t pair = 0;
