@@ -264,11 +264,18 @@ TEST(ExplaincmpKinds, RelativeTolerances)
     0.100001 0.100000
              ^~~~~~~~
 difference 0.0000010000000000001, exactly
+note: pair 1 ({out}:1:1) matched with a difference exactly at a tolerance, where a rule decided in double may fall either way
+note: pair 1 ({out}:1:1) matched, but a checker that decides this rule on the nearest doubles would reject it
 )",
-         "beyond_both_tolerances", {}, {{"value", "0.1000010000000000001"}}},
+         "beyond_both_tolerances", {"matched_at_boundary", "matched_double_rejects"},
+         {{"value", "0.1000010000000000001"}}},
         {"relcmp6", "1e-5", "0", "", "beyond_both_tolerances", {"sol_zero"}, {}},
         {"rel6", "0.88860000000000000001", "0.888599", "", "beyond_both_tolerances", {"double_decides_otherwise"}, {}},
         {"rel4", "nan", "1", "", "nan_unmatched", {}, {}},
+        // Matched pairs at a tolerance exactly, and one that a rule decided
+        // in double rejects, told by the first of each over the whole run.
+        {"rel6", "2.015838 10.079190 0.1 0.100000 5", "2.015839 10.079191 0.1 0.100001 6", "",
+         "beyond_both_tolerances", {"matched_at_boundary", "matched_double_rejects"}, {}},
         {"rel9", "0x1p-30 5", "0x1p-30 5.000000006", "", "beyond_both_tolerances", {}, {}},
     });
 }

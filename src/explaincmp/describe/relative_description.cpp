@@ -96,6 +96,22 @@ bool matched_in_double(const std::string& out, const std::string& sol, const tol
 
 }  // namespace
 
+void note_relative_matches(explanation& told, const run_recorder<std::uint64_t>& run, const compared_files& files)
+{
+    for (const noted_match way : {noted_match::at_boundary, noted_match::double_rejects}) {
+        const auto& first = run.first_noted(way);
+        const auto& at = told.noted_matches[static_cast<int>(way)];
+        if (!first || !at)
+            continue;
+        const std::uint64_t count = run.noted_count(way);
+        told.notes.push_back(note_of(
+            way == noted_match::at_boundary ? note_code::matched_at_boundary : note_code::matched_double_rejects,
+            {{"pair", std::to_string(first->pair)},
+             {"position", files.out_name + ":" + std::to_string(at->line) + ":" + std::to_string(at->column)},
+             {"among", count > 1 ? " (the first of " + std::to_string(count) + " such pairs)" : ""}}));
+    }
+}
+
 void describe_relative_pair(explanation& told, const relative_value& out, const relative_value& sol,
                             const tolerances& rule)
 {

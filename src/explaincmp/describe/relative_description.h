@@ -20,10 +20,15 @@
 void describe_relative_pair(explanation& told, const relative_value& out, const relative_value& sol,
                             const tolerances& rule);
 
+// The first matched pair of the run at a tolerance exactly, and the first
+// that a rule decided on the nearest doubles would reject.
+void note_relative_matches(explanation& told, const run_recorder<std::uint64_t>& run, const compared_files& files);
+
 template <tolerances Rule>
-[[gnu::noinline]] void describe_values(explanation& told, const run_recorder<std::uint64_t>&, const compared_files& files,
-                     relative_kind<Rule>)
+[[gnu::noinline]] void describe_values(explanation& told, const run_recorder<std::uint64_t>& run,
+                                       const compared_files& files, relative_kind<Rule>)
 {
+    note_relative_matches(told, run, files);
     if (told.out.read != read_outcome::value || told.sol.read != read_outcome::value)
         return;
     // On the heap: a value keeps the scanner's record of its digits, and a

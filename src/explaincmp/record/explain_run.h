@@ -14,9 +14,9 @@
 #include <string_view>
 #include <utility>
 
+#include "bigcmp/big_integer_kind.h"
 #include "common/comparison_run.h"
 #include "common/stream_reader.h"
-#include "bigcmp/big_integer_kind.h"
 #include "describe/big_integer_description.h"
 #include "describe/decimal_difference.h"
 #include "describe/integer_description.h"
@@ -28,12 +28,15 @@
 #include "files/file_rereader.h"
 #include "files/input_file.h"
 #include "files/token_difference.h"
+#include "nearcmp/real_conversion.h"
 #include "nearcmp/real_kind.h"
 #include "nearcmp/real_value.h"
 #include "record/difference_bound.h"
 #include "record/explanation.h"
 #include "record/matched_pairs.h"
 #include "record/run_recorder.h"
+#include "relcmp/exact_rule.h"
+#include "relcmp/relative_kind.h"
 
 // The readers' buffers, static as the checkers' are, so that explaincmp fits
 // a tight stack limit too. A value read again after the run reuses its side's.
@@ -106,6 +109,13 @@ struct told_run {
             if constexpr (std::same_as<Kind, big_integer_kind>)
                 if (past_64_bits(out))
                     run.note_match(noted_match::past_64_bits, told_type<Kind>{}, told_type<Kind>{});
+        } else if constexpr (requires { Kind::rule; }) {
+            if (!matched) {
+                run.after_match(told_value<Kind>(out), told_value<Kind>(sol), matched);
+                return;
+            }
+            run.count_match();
+            note_relative_match(out, sol, Kind::rule);
         } else if constexpr (!requires { Kind::within_limits(out); }) {
             if (matched)
                 run.count_match();
@@ -181,6 +191,35 @@ struct told_run {
         if (digits.may_continue || digits.length != 19)
             return digits.may_continue || digits.length > 19;
         return std::memcmp(digits.start, number.negative ? "9223372036854775808" : "9223372036854775807", 19) > 0;
+    }
+
+    // A matched pair under a relative rule, told of when a checker deciding
+    // the rule on the nearest doubles would reject it, or when its difference
+    // lies exactly at a tolerance. Only a pair whose doubles come within
+    // their rounding of a tolerance can lie at it, and only those are worked
+    // out exactly.
+    void note_relative_match(const relative_value& out, const relative_value& sol, const tolerances& rule)
+    {
+        const double x = double_of(out);
+        const double y = double_of(sol);
+        const double absolute = plain_decimal_magnitude(rule.absolute.significand, rule.absolute.exponent);
+        const double relative = plain_decimal_magnitude(rule.relative.significand, rule.relative.exponent) * std::fabs(y);
+        const double difference = std::fabs(x - y);
+        if (!(difference <= absolute || difference <= relative) && !(std::isnan(x) && std::isnan(y)) &&
+            !(std::isinf(x) && x == y))
+            run.note_match(noted_match::double_rejects, 0, 0);
+        const double reach = (std::fabs(x) + std::fabs(y) + absolute + relative) * 0x1p-50;
+        if (!(std::fabs(difference - absolute) <= reach || std::fabs(difference - relative) <= reach))
+            return;
+        const exact_judgement judged = judge_values(out, sol, rule);
+        if (judged.why == exact_judgement::reason::tolerances &&
+            (judged.absolute == tolerance_side::at_boundary || judged.relative == tolerance_side::at_boundary))
+            run.note_match(noted_match::at_boundary, 0, 0);
+    }
+
+    static double double_of(const relative_value& value)
+    {
+        return value.scanned ? to_double(value.token) : real_kind::as_double(value.plain.number());
     }
 
     static bool at_limit(std::int64_t value)

@@ -99,9 +99,12 @@ struct matched_pair {
 // same 64-bit limit of which one is written beyond it, or that the run could
 // not see whole and may be; two NaNs, the same infinity twice, printed
 // decimals that differ by more than the tolerance where their doubles do not,
-// and integers past the 64-bit range, which exactcmp would saturate.
-enum class noted_match { saturated, maybe_saturated, nan, infinity, printed_beyond, past_64_bits };
-constexpr int noted_match_kinds = 6;
+// integers past the 64-bit range, which exactcmp would saturate, and under a
+// relative rule, a difference exactly at a tolerance, and a pair that the
+// rule decided on the nearest doubles would reject.
+enum class noted_match { saturated, maybe_saturated, nan, infinity, printed_beyond, past_64_bits, at_boundary,
+                         double_rejects };
+constexpr int noted_match_kinds = 8;
 
 struct explanation {
     const char* checker = "";  // the program whose verdict this is, such as "exactcmp"

@@ -122,6 +122,12 @@ constexpr wording<note_code> notes[] = {
      "the sol value J is 0, so the relative tolerance R times |J| is 0: only the absolute tolerance can hold"},
     {note_code::double_decides_otherwise, "double_decides_otherwise",
      "a checker that decides this rule on the nearest doubles would decide this pair the other way"},
+    {note_code::matched_at_boundary, "matched_at_boundary",
+     "pair {pair} ({position}){among} matched with a difference exactly at a tolerance, where a rule decided in "
+     "double may fall either way"},
+    {note_code::matched_double_rejects, "matched_double_rejects",
+     "pair {pair} ({position}){among} matched, but a checker that decides this rule on the nearest doubles would "
+     "reject it"},
 };
 
 // Each table is indexed by its codes, in their order.
@@ -134,7 +140,7 @@ constexpr bool in_code_order(const wording<Code> (&table)[count])
     return true;
 }
 static_assert(in_code_order(rules) && std::size(rules) == static_cast<std::size_t>(rule_code::beyond_both_tolerances) + 1);
-static_assert(in_code_order(notes) && std::size(notes) == static_cast<std::size_t>(note_code::double_decides_otherwise) + 1);
+static_assert(in_code_order(notes) && std::size(notes) == static_cast<std::size_t>(note_code::matched_double_rejects) + 1);
 
 // A field that no text names is a fault of the caller, and shows in the text
 // as its name in braces, which every test of that text would catch.

@@ -66,6 +66,8 @@ enum class note_code {
     matched_past_64_bits,
     sol_zero,
     double_decides_otherwise,
+    matched_at_boundary,
+    matched_double_rejects,
 };
 
 template <class Code>
