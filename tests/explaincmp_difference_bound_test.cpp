@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "difference_bound.h"
 #include "memory_streams.h"
 #include "near_pair_generator.h"
 #include "nearcmp/real_kind.h"
 #include "owned_reader.h"
 #include "real_reference.h"
+#include "record/difference_bound.h"
 
 namespace {
 

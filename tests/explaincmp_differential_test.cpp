@@ -1,4 +1,4 @@
-// explaincmp reaches the verdict that the checker reaches, for both kinds:
+// explaincmp reaches the verdict that the checker reaches, for every kind:
 // over the comparison run fuzzer's seeds, cut into an out and a sol text as
 // that fuzzer cuts them, and over seeded random pairs of texts. Each pair of
 // files goes to the checker binary and to explaincmp, and the two must agree.
@@ -23,7 +23,10 @@ struct checker {
     const char* kind;  // explaincmp's word for it
 };
 
-const checker checkers[] = {{EXACTCMP_PATH, "exact"}, {NEARCMP_PATH, "near"}};
+const checker checkers[] = {{EXACTCMP_PATH, "exact"},  {NEARCMP_PATH, "near"},   {BIGCMP_PATH, "big"},
+                             {TOKENCMP_PATH, "tokens"}, {CASECMP_PATH, "case"},   {YESNOCMP_PATH, "yesno"},
+                             {LINECMP_PATH, "lines"},   {RELCMP6_PATH, "rel6"},   {RELCMP4_PATH, "rel4"},
+                             {RELCMP9_PATH, "rel9"}};
 
 void expect_same_verdicts(const std::string& out, const std::string& sol)
 {
@@ -66,8 +69,8 @@ TEST(ExplaincmpDifferential, SeededRandomPairs)
         "0", "-0", "+7", "007", "42", "1.5", "1.5000015", "0.0000015", "0.0000016", "1e", "1e5", "5e-", "-", ".",
         ".5", "5.", "nan", "NaN", "inf", "-inf", "infinity", "in", "0x1A", "0x1.8p1", "0x", "1,5", "x", "\xc3\xa9",
         "9223372036854775807", "9223372036854775808", "-9223372036854775809", "99999999999999999999",
-        "8589934592.000002", "8589934592"};
-    const std::vector<std::string> spaces = {" ", "\n", "\t", "\r\n", ""};
+        "8589934592.000002", "8589934592", "yes", "YES", "No", "no", "nO", "x\x80", std::string("a\0b", 3)};
+    const std::vector<std::string> spaces = {" ", "\n", "\t", "\r\n", "", "\n\n", " \r", "\v", "\f"};
     std::mt19937_64 random(20261218);
     const auto pick = [&random](const std::vector<std::string>& from) {
         return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];

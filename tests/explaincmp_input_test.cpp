@@ -16,9 +16,9 @@
 #include <nlohmann/json.hpp>
 
 #include "exactcmp/integer_kind.h"
-#include "explain_run.h"
-#include "input_file.h"
+#include "files/input_file.h"
 #include "memory_streams.h"
+#include "record/explain_run.h"
 #include "run_checker.h"
 #include "scratch_folder.h"
 
@@ -133,8 +133,9 @@ TEST(ExplaincmpInput, ReadErrorAtAChosenOffset)
 }
 
 // Whatever the files hold, explaincmp reads each about as far as the run did
-// and a mebibyte past where it stopped, and gives the length of a token that
-// goes on beyond that as "at least".
+// and a mebibyte past where it stopped, a few times over (the token, its
+// line, the rests of both files compared), and gives the length of a token
+// that goes on beyond that as "at least".
 TEST(ExplaincmpInput, ReadsABoundedAmountPastTheStop)
 {
     const scratch_folder folder;
@@ -150,7 +151,7 @@ TEST(ExplaincmpInput, ReadsABoundedAmountPastTheStop)
             std::fwrite(block.data(), 1, block.size(), file);
         ASSERT_EQ(std::fclose(file), 0);
     }
-    constexpr std::uint64_t bound = 8 << 20;
+    constexpr std::uint64_t bound = 12 << 20;
     const struct {
         const char* kind;
         std::string out;

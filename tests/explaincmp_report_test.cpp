@@ -14,9 +14,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "report/wording.h"
 #include "run_checker.h"
 #include "scratch_folder.h"
-#include "wording.h"
 
 namespace {
 
@@ -93,6 +93,7 @@ TEST(Explaincmp, IntegersAsExactcmpReadsThem)
     1 2 y 9
         ^
 note: reading stopped at text that is not a value, leaving 3 bytes of the out file and 3 bytes of the sol file unread from there
+note: the rests of both files first differ from their first byte, at {out}:1:5 and {sol}:1:5
 )",
          R"({"checker": "exactcmp",
 "verdict": "Accepted",
@@ -102,7 +103,7 @@ note: reading stopped at text that is not a value, leaving 3 bytes of the out fi
 "out": {"read": "text", "line": 1, "column": 5, "offset": 4, "text": "x", "length": 1, "context": {"text": "1 2 x 5", "token_start": 4, "token_width": 1, "cut_before": false, "cut_after": false}},
 "sol": {"read": "text", "line": 1, "column": 5, "offset": 4, "text": "y", "length": 1, "context": {"text": "1 2 y 9", "token_start": 4, "token_width": 1, "cut_before": false, "cut_after": false}},
 "rule": "both files met text that is not a value, so the rest of both files was not compared", "rule_code": "both_text",
-"notes": [{"code": "unread_rest", "text": "reading stopped at text that is not a value, leaving 3 bytes of the out file and 3 bytes of the sol file unread from there"}]})", 0},
+"notes": [{"code": "unread_rest", "text": "reading stopped at text that is not a value, leaving 3 bytes of the out file and 3 bytes of the sol file unread from there"}, {"code": "rests_differ", "text": "the rests of both files first differ from their first byte, at {out}:1:5 and {sol}:1:5"}]})", 0},
         {"values differ", "10 20 30\n", "10 20\n31\n",
          R"(exactcmp: Wrong answer at pair 3, after 2 matching pairs: the values differ
 {out}:1:7: found (out): value 30 from "30" (2 bytes at offset 6)
@@ -390,6 +391,7 @@ largest difference 0, at pair 1 ({out}:1:1), 0% of the tolerance
     ^~~~
 note: the answer is accepted with no pair of values compared
 note: reading stopped at text that is not a value, leaving 13 bytes of the out file and 13 bytes of the sol file unread from there
+note: the rests of both files first differ after 9 bytes alike, at {out}:1:10 and {sol}:1:10
 )",
          R"({"checker": "nearcmp",
 "verdict": "Accepted",
@@ -399,7 +401,7 @@ note: reading stopped at text that is not a value, leaving 13 bytes of the out f
 "out": {"read": "text", "line": 1, "column": 1, "offset": 0, "text": "Case", "length": 4, "context": {"text": "Case #1: 3.5", "token_start": 0, "token_width": 4, "cut_before": false, "cut_after": false}},
 "sol": {"read": "text", "line": 1, "column": 1, "offset": 0, "text": "Case", "length": 4, "context": {"text": "Case #1: 4.5", "token_start": 0, "token_width": 4, "cut_before": false, "cut_after": false}},
 "rule": "both files met text that is not a value, so the rest of both files was not compared", "rule_code": "both_text",
-"notes": [{"code": "nothing_compared", "text": "the answer is accepted with no pair of values compared"}, {"code": "unread_rest", "text": "reading stopped at text that is not a value, leaving 13 bytes of the out file and 13 bytes of the sol file unread from there"}]})", 0},
+"notes": [{"code": "nothing_compared", "text": "the answer is accepted with no pair of values compared"}, {"code": "unread_rest", "text": "reading stopped at text that is not a value, leaving 13 bytes of the out file and 13 bytes of the sol file unread from there"}, {"code": "rests_differ", "text": "the rests of both files first differ after 9 bytes alike, at {out}:1:10 and {sol}:1:10"}]})", 0},
         {"byte order marks", "\xef""\xbb""\xbf""2.5\n", "\xef""\xbb""\xbf""9.5\n",
          R"(nearcmp: Accepted: 0 pairs matched, both files met text that is not a value, so the rest of both files was not compared
 {out}:1:1: found (out): text that is not a value: "\xef\xbb\xbf2.5" (6 bytes at offset 0)
@@ -412,6 +414,7 @@ note: the out file begins with the UTF-8 byte order mark (bytes EF BB BF), which
 note: the sol file begins with the UTF-8 byte order mark (bytes EF BB BF), which the checker reads as text that is not a value
 note: the answer is accepted with no pair of values compared
 note: reading stopped at text that is not a value, leaving 7 bytes of the out file and 7 bytes of the sol file unread from there
+note: the rests of both files first differ after 3 bytes alike, at {out}:1:4 and {sol}:1:4
 )",
          R"({"checker": "nearcmp",
 "verdict": "Accepted",
@@ -421,7 +424,7 @@ note: reading stopped at text that is not a value, leaving 7 bytes of the out fi
 "out": {"read": "text", "line": 1, "column": 1, "offset": 0, "text": "\\xef\\xbb\\xbf2.5", "length": 6, "context": {"text": "\\xef\\xbb\\xbf2.5", "token_start": 0, "token_width": 15, "cut_before": false, "cut_after": false}},
 "sol": {"read": "text", "line": 1, "column": 1, "offset": 0, "text": "\\xef\\xbb\\xbf9.5", "length": 6, "context": {"text": "\\xef\\xbb\\xbf9.5", "token_start": 0, "token_width": 15, "cut_before": false, "cut_after": false}},
 "rule": "both files met text that is not a value, so the rest of both files was not compared", "rule_code": "both_text",
-"notes": [{"code": "byte_order_mark", "text": "the out file begins with the UTF-8 byte order mark (bytes EF BB BF), which the checker reads as text that is not a value"}, {"code": "byte_order_mark", "text": "the sol file begins with the UTF-8 byte order mark (bytes EF BB BF), which the checker reads as text that is not a value"}, {"code": "nothing_compared", "text": "the answer is accepted with no pair of values compared"}, {"code": "unread_rest", "text": "reading stopped at text that is not a value, leaving 7 bytes of the out file and 7 bytes of the sol file unread from there"}]})", 0},
+"notes": [{"code": "byte_order_mark", "text": "the out file begins with the UTF-8 byte order mark (bytes EF BB BF), which the checker reads as text that is not a value"}, {"code": "byte_order_mark", "text": "the sol file begins with the UTF-8 byte order mark (bytes EF BB BF), which the checker reads as text that is not a value"}, {"code": "nothing_compared", "text": "the answer is accepted with no pair of values compared"}, {"code": "unread_rest", "text": "reading stopped at text that is not a value, leaving 7 bytes of the out file and 7 bytes of the sol file unread from there"}, {"code": "rests_differ", "text": "the rests of both files first differ after 3 bytes alike, at {out}:1:4 and {sol}:1:4"}]})", 0},
         {"both empty", "", "",
          R"(nearcmp: Accepted: 0 pairs matched, both files ended
 {out}:1:1: found (out): end of file (offset 0)
@@ -839,7 +842,7 @@ TEST(Explaincmp, CommandLinesItTakes)
     const std::string accepted = "exactcmp: Accepted: 1 pair matched, both files ended\n" + file +
                                  ":1:2: found (out): end of file (offset 1)\n" + file +
                                  ":1:2: expected (sol): end of file (offset 1)\n";
-    const std::string help_start = "usage: explaincmp [OPTION]... exact|near OUT_FILE SOL_FILE\n";
+    const std::string help_start = "usage: explaincmp [OPTION]... KIND OUT_FILE SOL_FILE\n";
     const std::string version = "explaincmp " EXPLAINCMP_VERSION "\n";
     const struct {
         std::vector<std::string> arguments;
@@ -887,18 +890,21 @@ TEST(Explaincmp, CommandLinesItDoesNotTake)
 {
     const scratch_folder folder;
     const std::string file = folder.write_file("file", "1").string();
-    const std::string usage = "usage: explaincmp [OPTION]... exact|near OUT_FILE SOL_FILE";
+    const std::string usage = "usage: explaincmp [OPTION]... KIND OUT_FILE SOL_FILE";
+    const std::string missing = "missing operand: a kind, OUT_FILE and SOL_FILE are needed";
     const struct {
         std::vector<std::string> arguments;
-        std::string problem;  // told before the usage, or empty
+        std::string problem;  // told before the usage
     } cases[] = {
-        {{}, ""},
-        {{"exact"}, ""},
-        {{"exact", file}, ""},
-        {{"exact", file, file, file}, ""},
-        {{"fuzzy", file, file}, ""},
-        {{"Exact", file, file}, ""},
-        {{"--", "--json", "exact", file, file}, ""},
+        {{}, missing},
+        {{"exact"}, missing},
+        {{"exact", file}, missing},
+        {{"exact", file, file, "extra"}, "extra operand 'extra'"},
+        {{"fuzzy", file, file}, "unknown kind 'fuzzy'"},
+        {{"Exact", file, file}, "unknown kind 'Exact'"},
+        {{"fuzzy"}, "unknown kind 'fuzzy'"},
+        {{"\xff", file, file}, "unknown kind '\\xff'"},
+        {{"--", "--json", "exact", file, file}, "unknown kind '--json'"},
         {{"exact", file, file, "--xml"}, "unrecognized option '--xml'"},
         {{"-j", "near", file, file, "--json"}, "unrecognized option '-j'"},
         {{"--bogus", "--help"}, "unrecognized option '--bogus'"},
@@ -911,10 +917,10 @@ TEST(Explaincmp, CommandLinesItDoesNotTake)
         // Asked for JSON, it answers in JSON even so.
         if (std::find(arguments.begin(), arguments.end(), "--json") != arguments.end() && arguments[0] != "--")
             EXPECT_EQ(nlohmann::json::parse(run.standard_output),
-                      (nlohmann::json{{"error", problem.empty() ? usage : problem + "; " + usage}}));
+                      (nlohmann::json{{"error", problem + "; " + usage}}));
         else
             EXPECT_EQ(run.standard_output, "");
-        EXPECT_EQ(run.standard_error, (problem.empty() ? "" : "explaincmp: " + problem + "\n") + usage + "\n");
+        EXPECT_EQ(run.standard_error, "explaincmp: " + problem + "\n" + usage + "\n");
         EXPECT_EQ(run.exit_status, 2);
     }
 }

@@ -216,6 +216,12 @@ TEST(HugeInput, TokensOfHundredsOfMegabytes)
         expect_report(run_with_capped_memory(path, {"x", token, other}), expected);
         expect_report(run_with_capped_memory(path, {"x", other, token}), expected);
     }
+    // explaincmp finds where such tokens first differ in the same memory.
+    const nlohmann::json differ = explained_with_capped_memory("tokens", token, parted);
+    EXPECT_EQ(differ["rule_code"], "tokens_differ");
+    EXPECT_EQ(differ["common_beginning"], token_length);
+    EXPECT_EQ(differ["sol"]["text_after_common_beginning"], "C");
+    EXPECT_EQ(explained_with_capped_memory("case", token, shouted)["verdict"], "Accepted");
 }
 
 // explaincmp copies a stream that cannot seek into a temporary file as it

@@ -3,19 +3,26 @@
 #include <fcntl.h>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
+#include "bigcmp/big_integer_kind.h"
+#include "casecmp/case_kind.h"
 #include "command_line.h"
-#include "compared_files.h"
-#include "endings.h"
-#include "escaped_bytes.h"
 #include "exactcmp/integer_kind.h"
-#include "explain_run.h"
-#include "input_file.h"
-#include "json_report.h"
+#include "files/compared_files.h"
+#include "files/input_file.h"
+#include "linecmp/line_kind.h"
 #include "nearcmp/real_kind.h"
-#include "plain_report.h"
+#include "record/explain_run.h"
+#include "relcmp/relative_kind.h"
+#include "report/endings.h"
+#include "report/escaped_bytes.h"
+#include "report/json_report.h"
+#include "report/plain_report.h"
+#include "tokencmp/token_kind.h"
+#include "yesnocmp/yes_no_kind.h"
 
 namespace {
 
@@ -25,9 +32,17 @@ struct kind_choice {
     explanation (*explain)(input_file&, input_file&, compared_files&, const char*);
 };
 
+// Each kind by its word and by its checker's name.
 constexpr kind_choice kinds[] = {
     {"exact", "exactcmp", explain_run<integer_kind>},
     {"near", "nearcmp", explain_run<real_kind>},
+    {"big", "bigcmp", explain_run<big_integer_kind>},
+    {"tokens", "tokencmp", explain_run<token_kind>},
+    {"case", "casecmp", explain_run<case_kind>},
+    {"yesno", "yesnocmp", explain_run<yes_no_kind>},
+    {"lines", "linecmp", explain_run<line_kind>},
+// The relative-tolerance checkers that the build makes, one line each.
+#include "relative_kinds.inc"
 };
 
 // Trouble with one file once the run and the second pass are done. A read
@@ -64,9 +79,33 @@ int print_text(const std::string& text)
 const kind_choice* chosen_kind(const command_line& line)
 {
     for (const kind_choice& choice : kinds)
-        if (line.operands.size() == 3 && line.operands[0] == choice.word)
+        if (!line.operands.empty() &&
+            (line.operands[0] == choice.word || line.operands[0] == std::string_view(choice.checker)))
             return &choice;
     return nullptr;
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> kind_names()
+{
+    std::vector<std::pair<std::string_view, std::string_view>> names;
+    for (const kind_choice& choice : kinds)
+        names.emplace_back(choice.word, choice.checker);
+    return names;
+}
+
+// What is wrong with a command line that is not taken, the first fault as a
+// reader meets it; empty when it is taken.
+std::string command_line_problem(const command_line& line, const kind_choice* kind)
+{
+    if (!line.unrecognized.empty())
+        return unrecognized_message(escaped_bytes(line.unrecognized));
+    if (kind == nullptr && !line.operands.empty())
+        return unknown_kind_message(escaped_bytes(line.operands[0]));
+    if (line.operands.size() < 3)
+        return missing_operand_message();
+    if (line.operands.size() > 3)
+        return extra_operand_message(escaped_bytes(line.operands[3]));
+    return "";
 }
 
 }  // namespace
@@ -75,13 +114,12 @@ int main(int argc, char** argv)
 {
     const command_line line = parsed_command_line(argc, argv);
     if (line.help)
-        return print_text(help_text());
+        return print_text(help_text(kind_names()));
     if (line.version)
         return print_text(version_text());
     const kind_choice* const kind = chosen_kind(line);
-    if (kind == nullptr || !line.unrecognized.empty()) {
-        const std::string problem =
-            line.unrecognized.empty() ? "" : unrecognized_message(escaped_bytes(line.unrecognized));
+    const std::string problem = command_line_problem(line, kind);
+    if (!problem.empty()) {
         // Asked for JSON, a script gets an object even here.
         if (line.json)
             write_json_error(usage_error_message(problem), stdout);
@@ -100,9 +138,12 @@ int main(int argc, char** argv)
     input_file out(out_path, standard_input_closed);
     input_file sol(sol_path, standard_input_closed);
     compared_files files{nullptr, nullptr, escaped_bytes(out_path), escaped_bytes(sol_path), {}, {}};
-    explanation told;
+    const bool opened = out.open_error() == 0 && sol.open_error() == 0;
+    // Made in place: an explanation is large, and a copy of it on the stack
+    // would take room that a tight stack limit does not leave.
+    explanation told = opened ? kind->explain(out, sol, files, kind->checker) : explanation{};
     std::vector<std::string> trouble;
-    if (out.open_error() != 0 || sol.open_error() != 0) {
+    if (!opened) {
         told.checker = kind->checker;
         told.reached = out.open_error() != 0 ? verdict::out_file_unopened : verdict::sol_file_unopened;
         told.verdict_only = true;
@@ -111,7 +152,6 @@ int main(int argc, char** argv)
         if (sol.open_error() != 0)
             trouble.push_back(unopened_message(files.sol_name, sol.open_error()));
     } else {
-        told = kind->explain(out, sol, files, kind->checker);
         add_trouble(out, files.out_name, told, trouble);
         add_trouble(sol, files.sol_name, told, trouble);
     }

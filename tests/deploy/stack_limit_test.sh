@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # stack_limit_test.sh PROGRAM BINARY
 # A judge may run a checker under the stack limit it gives contestants; the
-# programs must give their normal reports under a limit of 32 KiB.
+# programs must give their normal reports under a limit of 32 KiB, and
+# explaincmp must not die under 24 KiB beside two paths of 3.8 KB, nor under
+# 16 KiB with short ones.
 set -euo pipefail
 program=$1 binary=$2
 stack_kib=32
@@ -16,7 +18,7 @@ if [ "$program" != explaincmp ]; then
     exit 0
 fi
 
-# explaincmp: the first line of its report and its exit status, for either kind.
+# explaincmp: the first line of its report and its exit status, for each kind.
 explain() {
     local expected=$1 status=$2 kind=$3 out_name=$4
     printf '1 2 3\n' >"$case_dir/sol"
@@ -32,9 +34,43 @@ explain() {
 }
 printf '1 2 3' >"$case_dir/same"
 printf '1 2 4' >"$case_dir/other"
-for kind in exact near; do
-    explain "${kind}cmp: Accepted" 0 "$kind" same
-    explain "${kind}cmp: Wrong answer" 1 "$kind" other
-    explain "${kind}cmp: Cannot open out file" 2 "$kind" missing
+# Each kind by its checker's name, which explaincmp takes for its word.
+for checker in exactcmp nearcmp bigcmp tokencmp casecmp linecmp relcmp6; do
+    explain "$checker: Accepted" 0 "$checker" same
+    explain "$checker: Wrong answer" 1 "$checker" other
+    explain "$checker: Cannot open out file" 2 "$checker" missing
 done
+
+# The kernel starts the stack at a random depth within its first pages, below
+# the arguments, so that one run may pass by luck: each case runs many times,
+# with an empty environment (exec -c, as env -i, itself a dynamic program,
+# would take part of the limit).
+# survives LABEL LIMIT_KIB RUNS ARGUMENTS...
+survives() {
+    local label=$1 limit=$2 runs=$3
+    shift 3
+    local run status
+    for ((run = 0; run < runs; run++)); do
+        status=0
+        (ulimit -s "$limit" && exec -c "$binary" "$@") >/dev/null 2>&1 || status=$?
+        if [ "$status" -gt 128 ]; then
+            printf 'FAIL: explaincmp %s under ulimit -s %s died of signal %s in run %s\n' \
+                "$label" "$limit" "$((status - 128))" "$((run + 1))"
+            failures=$((failures + 1))
+            return
+        fi
+    done
+}
+long_name=$(printf '%03800d' 0)
+# The relative-tolerance kinds are left out: relcmp's exact rule, which
+# explaincmp runs on the pair that decided, takes some 5 KiB of stack of its
+# own (they keep to the 32 KiB above).
+for kind in exact near big tokens case yesno lines; do
+    for json in "" --json; do
+        survives "$json $kind, two missing long paths" 24 40 $json "$kind" "$case_dir/$long_name-out" "$case_dir/$long_name-sol"
+        survives "$json $kind, a missing file" 16 40 $json "$kind" "$case_dir/missing" "$case_dir/sol"
+        survives "$json $kind, a wrong answer" 16 40 $json "$kind" "$case_dir/other" "$case_dir/sol"
+    done
+done
+survives "with a kind it does not know" 16 40 foo "$case_dir/other" "$case_dir/sol"
 [ "$failures" -eq 0 ]

@@ -1,0 +1,131 @@
+#include "describe/relative_description.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "describe/decimal_difference.h"
+#include "relcmp/exact_number.h"
+#include "relcmp/exact_rule.h"
+
+namespace {
+
+// magnitude × 10^exponent, as a decimal_number.
+std::optional<decimal_number> decimal_of(const decimal_integer& magnitude, std::int64_t exponent)
+{
+    std::string digits(static_cast<std::size_t>(std::max(1, magnitude.digit_count())), '0');
+    magnitude.write_digits(digits.data());
+    return parsed_decimal(digits + "e" + std::to_string(exponent));
+}
+
+std::string tolerance_text(const decimal_tolerance& tolerance)
+{
+    return std::to_string(tolerance.significand) + "e" + std::to_string(tolerance.exponent);
+}
+
+std::string shown(const std::optional<decimal_number>& number)
+{
+    return number ? positional_text(*number) : "?";
+}
+
+// How much `difference` exceeds `limit`, both exact.
+std::string excess(const std::optional<decimal_number>& difference, const std::optional<decimal_number>& limit)
+{
+    if (!difference || !limit)
+        return "?";
+    const std::optional<decimal_number> by = absolute_difference(*difference, *limit);
+    return by ? positional_text(*by) : "?";
+}
+
+void set_number(exact_number& number, const relative_value& value)
+{
+    if (value.scanned)
+        set_exact_number(number, value.token);
+    else
+        set_exact_number(number, value.plain.number());
+}
+
+// The rule decided in double, as a checker that converts both texts does.
+bool matched_in_double(const std::string& out, const std::string& sol, const tolerances& rule)
+{
+    const double p = std::strtod(out.c_str(), nullptr);
+    const double j = std::strtod(sol.c_str(), nullptr);
+    const double absolute = std::strtod(tolerance_text(rule.absolute).c_str(), nullptr);
+    const double relative = std::strtod(tolerance_text(rule.relative).c_str(), nullptr);
+    const double difference = std::fabs(p - j);
+    return difference <= absolute || difference <= relative * std::fabs(j);
+}
+
+// The rule on the pair, which works its numbers out in large fixed storage:
+// a call of its own, whose frame is gone before the next one's begins.
+[[gnu::noinline]] exact_judgement judged_pair(const relative_value& out, const relative_value& sol,
+                                              const tolerances& rule)
+{
+    return judge_values(out, sol, rule);
+}
+
+// The difference and both tolerances, with by how much each missed, into
+// the rule's fields; false where the amounts are not worked out.
+[[gnu::noinline]] bool tell_amounts(explanation& told, const relative_value& out, const relative_value& sol,
+                                    const tolerances& rule, bool against_tolerances)
+{
+    const auto numbers = std::make_unique<exact_number[]>(2);
+    set_number(numbers[0], out);
+    set_number(numbers[1], sol);
+    if (numbers[1].kind == exact_number::form::finite && numbers[1].magnitude.is_zero())
+        told.notes.push_back(note_of(note_code::sol_zero));
+    const auto amounts = std::make_unique<exact_amounts>();
+    if (!exact_amounts_of(numbers[0], numbers[1], rule, *amounts))
+        return false;
+    const std::optional<decimal_number> difference = decimal_of(amounts->difference, amounts->difference_exponent);
+    const std::optional<decimal_number> absolute = parsed_decimal(tolerance_text(rule.absolute));
+    const std::optional<decimal_number> threshold = decimal_of(amounts->relative_threshold, amounts->relative_exponent);
+    told.exact_difference = shown(difference);
+    if (against_tolerances)
+        told.rule = rule_of(rule_code::beyond_both_tolerances,
+                            {{"difference", shown(difference)},
+                             {"absolute", shown(absolute)},
+                             {"absolute_miss", excess(difference, absolute)},
+                             {"relative", shown(parsed_decimal(tolerance_text(rule.relative)))},
+                             {"threshold", shown(threshold)},
+                             {"relative_miss", excess(difference, threshold)}});
+    return true;
+}
+
+}  // namespace
+
+void note_relative_matches(explanation& told, const run_recorder<std::uint64_t>& run, const compared_files& files)
+{
+    for (const noted_match way : {noted_match::at_boundary, noted_match::double_rejects}) {
+        const auto& first = run.first_noted(way);
+        const auto& at = told.noted_matches[static_cast<int>(way)];
+        if (!first || !at)
+            continue;
+        const std::uint64_t count = run.noted_count(way);
+        told.notes.push_back(note_of(
+            way == noted_match::at_boundary ? note_code::matched_at_boundary : note_code::matched_double_rejects,
+            {{"pair", std::to_string(first->pair)},
+             {"position", files.out_name + ":" + std::to_string(at->line) + ":" + std::to_string(at->column)},
+             {"among", count > 1 ? " (the first of " + std::to_string(count) + " such pairs)" : ""}}));
+    }
+}
+
+void describe_relative_pair(explanation& told, const relative_value& out, const relative_value& sol,
+                            const tolerances& rule)
+{
+    if (!told.out.length_at_least && told.out.length <= told.out.text.size())
+        told.out.value = told.out.text;
+    if (!told.sol.length_at_least && told.sol.length <= told.sol.text.size())
+        told.sol.value = told.sol.text;
+    const exact_judgement judged = judged_pair(out, sol, rule);
+    if (judged.why == exact_judgement::reason::not_a_number || judged.why == exact_judgement::reason::both_not_a_number)
+        told.rule = rule_of(rule_code::nan_unmatched);
+    else if (judged.why == exact_judgement::reason::infinities)
+        told.rule = rule_of(rule_code::infinity_unmatched);
+    tell_amounts(told, out, sol, rule, judged.why == exact_judgement::reason::tolerances);
+    if (!told.out.value.empty() && !told.sol.value.empty() &&
+        matched_in_double(told.out.value, told.sol.value, rule) != judged.matched)
+        told.notes.push_back(note_of(note_code::double_decides_otherwise));
+}

@@ -1,0 +1,121 @@
+#include "describe/token_description.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <emmintrin.h>
+#include <limits>
+#include <string>
+
+#include "files/token_difference.h"
+#include "report/escaped_bytes.h"
+
+namespace {
+
+bool both_tokens(const explanation& told)
+{
+    return told.out.token && told.sol.token;
+}
+
+first_difference difference_of(const explanation& told, const compared_files& files, byte_rule alike)
+{
+    return find_first_difference({files.out, told.out.offset, told.out.length},
+                                 {files.sol, told.sol.offset, told.sol.length}, alike);
+}
+
+// Where the two tokens first differ under the kind's rule, and each line's
+// caret from that byte on.
+void mark_first_difference(explanation& told, const compared_files& files, byte_rule alike)
+{
+    told.tokens_differ = difference_of(told, files, alike);
+    told.out.marked_from = std::min(told.tokens_differ->common_length, told.out.length);
+    told.sol.marked_from = std::min(told.tokens_differ->common_length, told.sol.length);
+}
+
+// Two tokens that a rule of exact bytes rejects, but that casecmp's would take.
+void note_case_only(explanation& told, const compared_files& files)
+{
+    if (told.out.length != told.sol.length || told.out.length_at_least || told.sol.length_at_least)
+        return;
+    if (difference_of(told, files, same_but_case_rule::same_bytes).common_length == told.out.length)
+        told.notes.push_back(note_of(note_code::only_case_differs));
+}
+
+void describe_token_pair(explanation& told, const compared_files& files)
+{
+    if (!both_tokens(told))
+        return;
+    told.rule = rule_of(rule_code::tokens_differ);
+    mark_first_difference(told, files, same_bytes_rule::same_bytes);
+    note_case_only(told, files);
+}
+
+// A token as yes_no_kind looks at it: its length and first bytes.
+token_value as_token(const read_explanation& read)
+{
+    token_value token;
+    token.length = read.length_at_least ? std::numeric_limits<std::size_t>::max() : read.length;
+    alignas(16) char first[16] = {};
+    std::copy_n(read.text.data(), std::min<std::size_t>(read.text.size(), sizeof first), first);
+    token.first_bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(first));
+    return token;
+}
+
+std::string quoted_token(const read_explanation& read)
+{
+    return "\"" + escaped_bytes(read.text) + "\"" + (read.length > read.text.size() ? "..." : "");
+}
+
+std::string counted_empty_lines(std::uint64_t line_ends)
+{
+    const std::uint64_t empty = line_ends - 1;
+    return std::to_string(empty) + (empty == 1 ? " empty line" : " empty lines");
+}
+
+}  // namespace
+
+void describe_values(explanation& told, const run_recorder<std::uint64_t>&, const compared_files& files, token_kind)
+{
+    describe_token_pair(told, files);
+}
+
+void describe_values(explanation& told, const run_recorder<std::uint64_t>&, const compared_files& files, case_kind)
+{
+    if (!both_tokens(told))
+        return;
+    told.rule = rule_of(rule_code::tokens_differ_ignoring_case);
+    mark_first_difference(told, files, same_but_case_rule::same_bytes);
+}
+
+void describe_values(explanation& told, const run_recorder<std::uint64_t>&, const compared_files& files, yes_no_kind)
+{
+    const bool out_answer = told.out.token && yes_no_kind::is_answer(as_token(told.out));
+    if (both_tokens(told)) {
+        told.rule = rule_of(out_answer ? rule_code::answers_differ : rule_code::out_not_answer);
+        if (out_answer)
+            mark_first_difference(told, files, same_but_case_rule::same_bytes);
+    } else if (told.out.token && !out_answer) {
+        told.notes.push_back(note_of(note_code::out_not_answer, {{"token", quoted_token(told.out)}}));
+    }
+    if (told.sol.token && !yes_no_kind::is_answer(as_token(told.sol)))
+        told.notes.push_back(
+            note_of(note_code::sol_not_answer, {{"sol", files.sol_name}, {"token", quoted_token(told.sol)}}));
+}
+
+void describe_values(explanation& told, const run_recorder<std::uint64_t>&, const compared_files& files, line_kind)
+{
+    const read_explanation& out = told.out;
+    const read_explanation& sol = told.sol;
+    if (out.read != read_outcome::value || sol.read != read_outcome::value)
+        return;
+    const wording_fields lines = {{"out_line", std::to_string(out.line)}, {"sol_line", std::to_string(sol.line)}};
+    if (out.line_ends != 0 && sol.line_ends != 0)
+        told.rule = rule_of(rule_code::empty_lines_differ,
+                            {{"out_lines", counted_empty_lines(out.line_ends)},
+                             {"sol_lines", counted_empty_lines(sol.line_ends)}});
+    else if (out.line_ends != 0)
+        told.rule = rule_of(rule_code::out_line_shorter, lines);
+    else if (sol.line_ends != 0)
+        told.rule = rule_of(rule_code::out_line_longer, lines);
+    else
+        describe_token_pair(told, files);
+}

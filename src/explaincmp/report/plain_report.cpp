@@ -1,0 +1,129 @@
+#include "report/plain_report.h"
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "files/line_context.h"
+#include "report/escaped_bytes.h"
+
+namespace {
+
+std::string counted(std::uint64_t count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// The token's first bytes in quotes, and "..." after them when it goes on.
+std::string quoted(const std::string& text, std::uint64_t length)
+{
+    return "\"" + escaped_bytes(text) + "\"" + (length > text.size() ? "..." : "");
+}
+
+// The word around a value that the read took only the beginning of.
+std::string in_word(const read_explanation& read)
+{
+    if (!read.word)
+        return "";
+    const word_explanation& word = *read.word;
+    const std::string length = (word.length_at_least ? "at least " : "") + counted(word.length, "byte", "bytes");
+    return ", in the word " + quoted(word.text, word.length) + " (" + length + "), which leaves " +
+           quoted(word.rest, word.length - read.length) + " to the next read";
+}
+
+std::string what_was_read(const read_explanation& read)
+{
+    const std::string token = quoted(read.text, read.length) + " (" + (read.length_at_least ? "at least " : "") +
+                              counted(read.length, "byte", "bytes") + " at offset " + std::to_string(read.offset) + ")";
+    const std::string failed = "read error: " + read.error + " (offset " + std::to_string(read.error_offset) + ")";
+    switch (read.read) {
+    case read_outcome::value:
+        if (read.line_ends != 0)
+            return "end of line (offset " + std::to_string(read.offset) + ")" +
+                   (read.line_ends > 1 ? ", then " + counted(read.line_ends - 1, "empty line", "empty lines") : "");
+        if (read.token)
+            return "token " + token + (read.error.empty() ? "" : ", then a " + failed);
+        return "value " + read.value + " from " + token + in_word(read) + (read.error.empty() ? "" : ", then a " + failed);
+    case read_outcome::text:
+        return "text that is not a value: " + token + (read.error.empty() ? "" : ", then a " + failed);
+    case read_outcome::end:
+        break;
+    }
+    if (!read.error.empty())
+        return failed + ", which the checker takes for the end of the file";
+    return "end of file (offset " + std::to_string(read.offset) + ")";
+}
+
+// The role comes after the position, which stays first on the line as
+// editors and terminals expect it.
+void write_read(const std::string& name, const char* role, const read_explanation& read, std::FILE* to)
+{
+    std::fprintf(to, "%s:%" PRIu64 ":%" PRIu64 ": %s: %s\n", name.c_str(), read.line, read.column, role,
+                 what_was_read(read).c_str());
+    if (!read.context)
+        return;
+    // As compilers show a source line: indented, the token marked below it.
+    const shown_context line = shown(*read.context);
+    const std::size_t cut = read.context->cut_before ? 3 : 0;
+    std::fprintf(to, "    %s%s%s\n    %s^%s\n", read.context->cut_before ? "..." : "", line.text.c_str(),
+                 read.context->cut_after ? "..." : "", std::string(cut + line.token_start, ' ').c_str(),
+                 std::string(line.token_width - 1, '~').c_str());
+}
+
+std::string common_beginning(std::uint64_t length)
+{
+    if (length == 0)
+        return "the tokens differ from their first byte:";
+    return "both tokens begin with the same " + counted(length, "byte", "bytes") + "; from there,";
+}
+
+// A share in three significant digits, or in as many more as it takes to
+// keep one just under the whole from reading as 100.
+std::string percentage(double share)
+{
+    char text[32];
+    for (int digits = 3;; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, 100 * share);
+        if (share >= 1 || digits == 17 || std::strtod(text, nullptr) < 100)
+            return text;
+    }
+}
+
+}  // namespace
+
+void write_plain_report(const explanation& told, const compared_files& files, std::FILE* to)
+{
+    std::fprintf(to, "%s: %s", told.checker, verdict_message(told.reached));
+    if (told.reached == verdict::out_file_unopened || told.reached == verdict::sol_file_unopened || told.verdict_only) {
+        std::fputs("\n", to);
+        return;
+    }
+    // What matched first; for a wrong answer, where it went wrong.
+    if (told.reached == verdict::accepted)
+        std::fprintf(to, ": %s matched, %s\n", counted(told.matched, "pair", "pairs").c_str(), told.rule.text.c_str());
+    else
+        std::fprintf(to, " at pair %" PRIu64 ", after %s: %s\n", told.pair,
+                     counted(told.matched, "matching pair", "matching pairs").c_str(), told.rule.text.c_str());
+    write_read(files.out_name, "found (out)", told.out, to);
+    write_read(files.sol_name, "expected (sol)", told.sol, to);
+    if (told.tokens_differ)
+        std::fprintf(to, "%s out has %s and sol has %s\n", common_beginning(told.tokens_differ->common_length).c_str(),
+                     quoted(told.tokens_differ->out_text, told.out.length - told.tokens_differ->common_length).c_str(),
+                     quoted(told.tokens_differ->sol_text, told.sol.length - told.tokens_differ->common_length).c_str());
+    if (!told.exact_difference.empty())
+        std::fprintf(to, "difference %s, exactly\n", told.exact_difference.c_str());
+    if (told.difference && !told.difference->relative.empty())
+        std::fprintf(to, "relative difference %s (for information only: the rule is absolute)\n",
+                     told.difference->relative.c_str());
+    if (told.largest && std::isnan(told.largest->share_of_tolerance))
+        std::fprintf(to, "largest difference nan, at pair %" PRIu64 " (%s:%" PRIu64 ":%" PRIu64
+                         "): no pair that matched has a difference that is a number\n",
+                     told.largest->pair, files.out_name.c_str(), told.largest->line, told.largest->column);
+    else if (told.largest)
+        std::fprintf(to, "largest difference %s, at pair %" PRIu64 " (%s:%" PRIu64 ":%" PRIu64 "), %s%% of the tolerance\n",
+                     told.largest->difference.c_str(), told.largest->pair, files.out_name.c_str(), told.largest->line,
+                     told.largest->column, percentage(told.largest->share_of_tolerance).c_str());
+    for (const worded_note& note : told.notes)
+        std::fprintf(to, "note: %s\n", note.text.c_str());
+}

@@ -1,0 +1,283 @@
+// explaincmp on the kinds beyond exact and near: for each, a table of file pairs with the
+// plain text expected whole ("{out}" and "{sol}" for the files' paths), and
+// what programs act on in the JSON: the rule's code, the notes' codes and
+// how each read is told.
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "run_checker.h"
+#include "scratch_folder.h"
+
+namespace {
+
+struct kind_case {
+    const char* kind;
+    std::string out_contents;
+    std::string sol_contents;
+    std::string expected_text;  // empty where the JSON alone is held to
+    std::string rule_code;
+    std::vector<std::string> note_codes;
+    nlohmann::json out_read;  // keys of the out read that must hold these values
+};
+
+std::string with_paths(std::string text, const std::map<std::string, std::string>& paths)
+{
+    for (const auto& [placeholder, path] : paths)
+        for (std::size_t at; (at = text.find(placeholder)) != std::string::npos;)
+            text.replace(at, placeholder.size(), path);
+    return text;
+}
+
+void expect_explanations(const std::vector<kind_case>& cases)
+{
+    for (const kind_case& expected : cases) {
+        SCOPED_TRACE(std::string(expected.kind) + ": " + expected.out_contents + " | " + expected.sol_contents);
+        const scratch_folder folder;
+        const std::map<std::string, std::string> paths = {
+            {"{out}", folder.write_file("out", expected.out_contents).string()},
+            {"{sol}", folder.write_file("sol", expected.sol_contents).string()},
+        };
+        const checker_run text = run_checker(EXPLAINCMP_PATH, {expected.kind, paths.at("{out}"), paths.at("{sol}")});
+        if (!expected.expected_text.empty()) {
+            EXPECT_EQ(text.standard_output, with_paths(expected.expected_text, paths));
+        }
+
+        const checker_run json =
+            run_checker(EXPLAINCMP_PATH, {expected.kind, paths.at("{out}"), paths.at("{sol}"), "--json"});
+        const nlohmann::json told = nlohmann::json::parse(json.standard_output);
+        EXPECT_EQ(text.exit_status, told.at("verdict") == "Accepted" ? 0 : 1);
+        EXPECT_EQ(told.at("rule_code"), expected.rule_code);
+        std::vector<std::string> codes;
+        for (const auto& note : told.at("notes"))
+            codes.push_back(note.at("code"));
+        EXPECT_EQ(codes, expected.note_codes);
+        for (const auto& [key, value] : expected.out_read.items())
+            EXPECT_EQ(told.at("out").value(key, nlohmann::json()), value) << key;
+    }
+}
+
+TEST(ExplaincmpKinds, Tokens)
+{
+    expect_explanations({
+        {"tokens", "hello World\n", "hello world\n",
+         R"(tokencmp: Wrong answer at pair 2, after 1 matching pair: the tokens differ
+{out}:1:7: found (out): token "World" (5 bytes at offset 6)
+    hello World
+          ^~~~~
+{sol}:1:7: expected (sol): token "world" (5 bytes at offset 6)
+    hello world
+          ^~~~~
+the tokens differ from their first byte: out has "World" and sol has "world"
+note: the tokens differ only in letter case: casecmp would accept them
+)",
+         "tokens_differ", {"only_case_differs"}, {{"read", "value"}, {"text", "World"}, {"value", nullptr}}},
+        // A NUL is a byte like any other, and the caret stands under it.
+        {"tokencmp", std::string("ab\0xyz 1", 8), "ab 1",
+         R"(tokencmp: Wrong answer at pair 1, after 0 matching pairs: the tokens differ
+{out}:1:1: found (out): token "ab\x00xyz" (6 bytes at offset 0)
+    ab\x00xyz 1
+      ^~~~~~~
+{sol}:1:1: expected (sol): token "ab" (2 bytes at offset 0)
+    ab 1
+      ^
+both tokens begin with the same 2 bytes; from there, out has "\x00xyz" and sol has ""
+)",
+         "tokens_differ", {}, {{"length", 6}}},
+        {"tokens", "a\r\nb", "a b\n",
+         R"(tokencmp: Accepted: 2 pairs matched, both files ended
+{out}:2:2: found (out): end of file (offset 4)
+{sol}:2:1: expected (sol): end of file (offset 4)
+)",
+         "both_ended", {}, {{"read", "end"}}},
+    });
+}
+
+TEST(ExplaincmpKinds, LetterCase)
+{
+    expect_explanations({
+        {"case", "Hello WRLD", "hello world",
+         R"(casecmp: Wrong answer at pair 2, after 1 matching pair: the tokens differ, letter case aside
+{out}:1:7: found (out): token "WRLD" (4 bytes at offset 6)
+    Hello WRLD
+           ^~~
+{sol}:1:7: expected (sol): token "world" (5 bytes at offset 6)
+    hello world
+           ^~~~
+both tokens begin with the same 1 byte; from there, out has "RLD" and sol has "orld"
+)",
+         "tokens_differ_ignoring_case", {}, {{"text", "WRLD"}}},
+    });
+}
+
+TEST(ExplaincmpKinds, YesOrNo)
+{
+    expect_explanations({
+        {"yesno", "YES maybe", "yes maybe",
+         R"(yesnocmp: Wrong answer at pair 2, after 1 matching pair: the out token is neither yes nor no, in any letter case
+{out}:1:5: found (out): token "maybe" (5 bytes at offset 4)
+    YES maybe
+        ^~~~~
+{sol}:1:5: expected (sol): token "maybe" (5 bytes at offset 4)
+    yes maybe
+        ^~~~~
+note: the sol file, {sol}, holds "maybe" where an answer yes or no was due: the expected output itself may be at fault
+)",
+         "out_not_answer", {"sol_not_answer"}, {}},
+        {"yesno", "No", "yes",
+         R"(yesnocmp: Wrong answer at pair 1, after 0 matching pairs: the answers differ
+{out}:1:1: found (out): token "No" (2 bytes at offset 0)
+    No
+    ^~
+{sol}:1:1: expected (sol): token "yes" (3 bytes at offset 0)
+    yes
+    ^~~
+the tokens differ from their first byte: out has "No" and sol has "yes"
+)",
+         "answers_differ", {}, {}},
+        {"yesno", "yes perhaps", "yes",
+         R"(yesnocmp: Wrong answer at pair 2, after 1 matching pair: the out file has a value where the sol file has ended
+{out}:1:5: found (out): token "perhaps" (7 bytes at offset 4)
+    yes perhaps
+        ^~~~~~~
+{sol}:1:4: expected (sol): end of file (offset 3)
+    yes
+       ^
+note: the out token "perhaps" is neither yes nor no, in any letter case
+note: the out file has a value after the sol file's end, the answer's surplus: from there on, the out file has 7 bytes
+)",
+         "out_value_sol_ended", {"out_not_answer", "out_surplus"}, {}},
+    });
+}
+
+TEST(ExplaincmpKinds, Lines)
+{
+    expect_explanations({
+        {"lines", "a b\nc d\n", "a b c\nc d\n",
+         R"(linecmp: Wrong answer at pair 3, after 2 matching pairs: line 1 of the out file ends where line 1 of the sol file goes on
+{out}:1:4: found (out): end of line (offset 3)
+    a b
+       ^
+{sol}:1:5: expected (sol): token "c" (1 byte at offset 4)
+    a b c
+        ^
+)",
+         "out_line_shorter", {}, {{"read", "value"}, {"line_ends", 1}, {"value", nullptr}}},
+        {"linecmp", "1 2 3\r\n", "1 2\r\n3\r\n",
+         R"(linecmp: Wrong answer at pair 3, after 2 matching pairs: line 1 of the out file goes on where line 1 of the sol file ends
+{out}:1:5: found (out): token "3" (1 byte at offset 4)
+    1 2 3
+        ^
+{sol}:1:4: expected (sol): end of line (offset 3)
+    1 2
+       ^
+)",
+         "out_line_longer", {}, {}},
+        {"lines", "a\n\nb\n", "a\n\n\nb\n",
+         R"(linecmp: Wrong answer at pair 2, after 1 matching pair: a line of the out file ends with 1 empty line after it where the sol file's has 2 empty lines
+{out}:1:2: found (out): end of line (offset 1), then 1 empty line
+    a
+     ^
+{sol}:1:2: expected (sol): end of line (offset 1), then 2 empty lines
+    a
+     ^
+)",
+         "empty_lines_differ", {}, {{"line_ends", 2}}},
+        {"lines", "x Y\n", "x y\n",
+         R"(linecmp: Wrong answer at pair 2, after 1 matching pair: the tokens differ
+{out}:1:3: found (out): token "Y" (1 byte at offset 2)
+    x Y
+      ^
+{sol}:1:3: expected (sol): token "y" (1 byte at offset 2)
+    x y
+      ^
+the tokens differ from their first byte: out has "Y" and sol has "y"
+note: the tokens differ only in letter case: casecmp would accept them
+)",
+         "tokens_differ", {"only_case_differs"}, {}},
+        {"lines", "a b\n\n\n", "a  b", R"(linecmp: Accepted: 2 pairs matched, both files ended
+{out}:4:1: found (out): end of file (offset 6)
+{sol}:1:5: expected (sol): end of file (offset 4)
+)",
+         "both_ended", {}, {}},
+    });
+}
+
+TEST(ExplaincmpKinds, IntegersOfAnyLength)
+{
+    expect_explanations({
+        {"big", "1 +007 123456789012345678901234567890", "1 7 123456789012345678901234567891",
+         R"(bigcmp: Wrong answer at pair 3, after 2 matching pairs: the values differ
+{out}:1:8: found (out): value 123456789012345678901234567890 from "123456789012345678901234567890" (30 bytes at offset 7)
+    1 +007 123456789012345678901234567890
+           ^~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+{sol}:1:5: expected (sol): value 123456789012345678901234567891 from "123456789012345678901234567891" (30 bytes at offset 4)
+    1 7 123456789012345678901234567891
+        ^~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+difference 1, exactly
+note: the out number is past the 64-bit range: exactcmp would hold it as 9223372036854775807
+note: the sol number is past the 64-bit range: exactcmp would hold it as 9223372036854775807
+note: exactcmp would hold both numbers as 9223372036854775807 and accept this pair
+)",
+         "values_differ", {"past_64_bits", "past_64_bits", "exactcmp_would_accept"},
+         {{"value", "123456789012345678901234567890"}}},
+        {"bigcmp", "-99999999999999999999 0009 -5", "-99999999999999999999 9 -6",
+         R"(bigcmp: Wrong answer at pair 3, after 2 matching pairs: the values differ
+{out}:1:28: found (out): value -5 from "-5" (2 bytes at offset 27)
+    -99999999999999999999 0009 -5
+                               ^~
+{sol}:1:25: expected (sol): value -6 from "-6" (2 bytes at offset 24)
+    -99999999999999999999 9 -6
+                            ^~
+difference 1, exactly
+note: pair 1 ({out}:1:1) matched with numbers past the 64-bit range, which exactcmp would hold at a limit
+)",
+         "values_differ", {"matched_past_64_bits"}, {{"value", "-5"}}},
+        {"big", "9223372036854775807 -9223372036854775808", "9223372036854775806 -9223372036854775808",
+         R"(bigcmp: Wrong answer at pair 1, after 0 matching pairs: the values differ
+{out}:1:1: found (out): value 9223372036854775807 from "9223372036854775807" (19 bytes at offset 0)
+    9223372036854775807 -9223372036854775808
+    ^~~~~~~~~~~~~~~~~~~
+{sol}:1:1: expected (sol): value 9223372036854775806 from "9223372036854775806" (19 bytes at offset 0)
+    9223372036854775806 -9223372036854775808
+    ^~~~~~~~~~~~~~~~~~~
+difference 1, exactly
+)",
+         "values_differ", {}, {}},
+    });
+}
+
+// Decided exactly on the printed numbers: a difference of exactly A matches,
+// and one just past both tolerances is told with by how much each missed.
+TEST(ExplaincmpKinds, RelativeTolerances)
+{
+    expect_explanations({
+        {"rel6", "0.100000 0.1000010000000000001", "0.100001 0.100000",
+         R"(relcmp6: Wrong answer at pair 2, after 1 matching pair: the difference 0.0000010000000000001 exceeds the absolute tolerance 0.000001 by 0.0000000000000000001, and the relative tolerance 0.000001 times |J|, 0.0000001, by 0.0000009000000000001
+{out}:1:10: found (out): value 0.1000010000000000001 from "0.1000010000000000001" (21 bytes at offset 9)
+    0.100000 0.1000010000000000001
+             ^~~~~~~~~~~~~~~~~~~~~
+{sol}:1:10: expected (sol): value 0.100000 from "0.100000" (8 bytes at offset 9)
+    0.100001 0.100000
+             ^~~~~~~~
+difference 0.0000010000000000001, exactly
+note: pair 1 ({out}:1:1) matched with a difference exactly at a tolerance, where a rule decided in double may fall either way
+note: pair 1 ({out}:1:1) matched, but a checker that decides this rule on the nearest doubles would reject it
+)",
+         "beyond_both_tolerances", {"matched_at_boundary", "matched_double_rejects"},
+         {{"value", "0.1000010000000000001"}}},
+        {"relcmp6", "1e-5", "0", "", "beyond_both_tolerances", {"sol_zero"}, {}},
+        {"rel6", "0.88860000000000000001", "0.888599", "", "beyond_both_tolerances", {"double_decides_otherwise"}, {}},
+        {"rel4", "nan", "1", "", "nan_unmatched", {}, {}},
+        // Matched pairs at a tolerance exactly, and one that a rule decided
+        // in double rejects, told by the first of each over the whole run.
+        {"rel6", "2.015838 10.079190 0.1 0.100000 5", "2.015839 10.079191 0.1 0.100001 6", "",
+         "beyond_both_tolerances", {"matched_at_boundary", "matched_double_rejects"}, {}},
+        {"rel9", "0x1p-30 5", "0x1p-30 5.000000006", "", "beyond_both_tolerances", {}, {}},
+    });
+}
+
+}  // namespace
