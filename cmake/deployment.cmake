@@ -4,8 +4,8 @@
 include(GNUInstallDirs)
 
 # The shipped programs that a judge runs as answer checkers, with the
-# checker's three arguments and two-line report.
-set(checker_programs exactcmp nearcmp)
+# checker's three arguments and two-line report, are checker_programs
+# (cmake/checker_kinds.cmake).
 # Every program installed and packaged; each has its manual page in
 # src/NAME/NAME.1. explaincmp is for the people who run the judge.
 set(shipped_programs ${checker_programs} explaincmp)

@@ -23,7 +23,7 @@ constexpr int pairs_between_looks = 64;
 template <class Kind, class Observer>
 int read_in_stretch(stream_reader& in, typename Kind::value_type& value)
 {
-    if constexpr (std::same_as<Observer, silent_observer> && skips_values<Kind>)
+    if constexpr (blind_to_values<Observer> && skips_values<Kind>)
         return Kind::skip_value(in);
     else
         return Kind::read_value(in, value);

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "escaped_bytes.h"
+#include "common/escaped_bytes.h"
 #include "line_context.h"
 
 namespace {

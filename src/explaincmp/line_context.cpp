@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "escaped_bytes.h"
+#include "common/escaped_bytes.h"
 #include "file_window.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "command_line.h"
+#include "common/escaped_bytes.h"
 #include "compared_files.h"
 #include "endings.h"
-#include "escaped_bytes.h"
 #include "exactcmp/integer_kind.h"
 #include "explain_run.h"
 #include "input_file.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "escaped_bytes.h"
+#include "common/escaped_bytes.h"
 #include "line_context.h"
 
 namespace {

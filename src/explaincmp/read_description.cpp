@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "common/escaped_bytes.h"
 #include "common/value_kind.h"
-#include "escaped_bytes.h"
 #include "file_window.h"
 #include "line_context.h"
 
