@@ -3,6 +3,7 @@
 // seed, so the same name always gives the same bytes.
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -137,6 +138,89 @@ void long_digit_string(const file_pair& files, generator& random)
     print_both(files, "\n");
 }
 
+// A word of 1 to 12 letters of either case, digits and punctuation, such
+// as the answers of a problem that prints names or codes.
+void random_word(char* word, int& length, generator& random)
+{
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.";
+    std::uniform_int_distribution<int> letter(0, sizeof letters - 2);
+    length = std::uniform_int_distribution<int>(1, 12)(random);
+    for (int i = 0; i < length; ++i)
+        word[i] = letters[letter(random)];
+}
+
+// 6,000,000 words, 12 a line.
+void words(const file_pair& files, generator& random)
+{
+    char word[12];
+    int length;
+    for (int i = 1; i <= 6'000'000; ++i) {
+        random_word(word, length, random);
+        print_both(files, "%.*s%c", length, word, i % 12 == 0 ? '\n' : ' ');
+    }
+}
+
+// words' words, the out file one a line with CRLF and the sol file 12 a line
+// with tabs: the same tokens, not the same text.
+void words_in_other_layout(const file_pair& files, generator& random)
+{
+    char word[12];
+    int length;
+    for (int i = 1; i <= 6'000'000; ++i) {
+        random_word(word, length, random);
+        std::fprintf(files.out, "%.*s\r\n", length, word);
+        std::fprintf(files.sol, "%.*s%c", length, word, i % 12 == 0 ? '\n' : '\t');
+    }
+}
+
+// 6,000,000 answers, "yes" or "no" in some case, one a line; the sol file
+// in the other layout writes them all in lower case, 20 a line.
+void answers(const file_pair& files, generator& random)
+{
+    static constexpr const char* forms[] = {"yes", "no", "YES", "NO", "Yes", "No"};
+    for (int i = 1; i <= 6'000'000; ++i)
+        print_both(files, "%s\n", forms[random() % 6]);
+}
+
+void answers_in_other_layout(const file_pair& files, generator& random)
+{
+    static constexpr const char* forms[] = {"yes", "no", "YES", "NO", "Yes", "No"};
+    for (int i = 1; i <= 6'000'000; ++i) {
+        const std::uint64_t form = random() % 6;
+        std::fprintf(files.out, "%s\n", forms[form]);
+        std::fprintf(files.sol, "%s%c", forms[form % 2], i % 20 == 0 ? '\n' : ' ');
+    }
+}
+
+// 500,000 lines of 1 to 23 words, 6,000,000 words in all; the other layout
+// has CRLF line ends and runs of spaces and tabs within its lines.
+void lines_of_words(const file_pair& files, generator& random, bool other_layout)
+{
+    char word[12];
+    int length;
+    for (int line = 0; line < 500'000; ++line) {
+        const int count = std::uniform_int_distribution<int>(1, 23)(random);
+        for (int i = 0; i < count; ++i) {
+            random_word(word, length, random);
+            const char* const between = i + 1 == count ? "" : " ";
+            std::fprintf(files.out, "%.*s%s", length, word, between);
+            std::fprintf(files.sol, "%.*s%s", length, word, other_layout && i + 1 != count ? " \t " : between);
+        }
+        std::fputs("\n", files.out);
+        std::fputs(other_layout ? "\r\n" : "\n", files.sol);
+    }
+}
+
+void lines(const file_pair& files, generator& random)
+{
+    lines_of_words(files, random, false);
+}
+
+void lines_in_other_layout(const file_pair& files, generator& random)
+{
+    lines_of_words(files, random, true);
+}
+
 struct workload {
     const char* name;
     void (*write)(const file_pair&, generator&);
@@ -151,6 +235,12 @@ constexpr workload workloads[] = {
     {"mixed_real_forms", mixed_real_forms},
     {"nearby_reals", nearby_reals},
     {"long_digit_string", long_digit_string},
+    {"words", words},
+    {"words_in_other_layout", words_in_other_layout},
+    {"answers", answers},
+    {"answers_in_other_layout", answers_in_other_layout},
+    {"lines", lines},
+    {"lines_in_other_layout", lines_in_other_layout},
 };
 
 std::FILE* open_for_writing(const char* path)

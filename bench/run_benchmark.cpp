@@ -44,28 +44,42 @@ constexpr program exact_explainer{"explaincmp exact", "explaincmp", "exact", "ex
 constexpr program nearcmp{"nearcmp", "nearcmp", "unused", checker_accepts};
 constexpr program real_baseline{"fscanf %lf", "bench/fscanf_real_baseline", "unused", checker_accepts};
 constexpr program near_explainer{"explaincmp near", "explaincmp", "near", "nearcmp: Accepted: "};
+constexpr program tokencmp{"tokencmp", "tokencmp", "unused", checker_accepts};
+constexpr program casecmp{"casecmp", "casecmp", "unused", checker_accepts};
+constexpr program yesnocmp{"yesnocmp", "yesnocmp", "unused", checker_accepts};
+constexpr program linecmp{"linecmp", "linecmp", "unused", checker_accepts};
+constexpr program token_baseline{"fscanf %4095s", "bench/fscanf_token_baseline", "unused", checker_accepts};
 
-// A checker, the baseline it is timed against, and explaincmp on the same kind.
+// A checker, the baseline it is timed against, and explaincmp on the same kind
+// where it tells that kind.
 struct comparison {
     const char* workload;  // as generate_input names it
     long pairs;            // of values in the two files, for the time per value
     program checker;
     program baseline;
-    program explainer;
+    const program* explainer;
 };
 
 // wide_integers and fixed_reals hold the same number of values, almost all of
 // 16 to 20 bytes, so the two checkers' times per value compare directly.
 constexpr comparison comparisons[] = {
-    {"wide_integers", 5'000'000, exactcmp, integer_baseline, exact_explainer},
-    {"small_integers", 10'000'000, exactcmp, integer_baseline, exact_explainer},
-    {"integers_in_other_layout", 5'000'000, exactcmp, integer_baseline, exact_explainer},
-    {"long_digit_string", 1, exactcmp, integer_baseline, exact_explainer},
-    {"fixed_reals", 5'000'000, nearcmp, real_baseline, near_explainer},
-    {"scientific_reals", 3'000'000, nearcmp, real_baseline, near_explainer},
-    {"mixed_real_forms", 4'000'000, nearcmp, real_baseline, near_explainer},
-    {"nearby_reals", 5'000'000, nearcmp, real_baseline, near_explainer},
-    {"long_digit_string", 1, nearcmp, real_baseline, near_explainer},
+    {"wide_integers", 5'000'000, exactcmp, integer_baseline, &exact_explainer},
+    {"small_integers", 10'000'000, exactcmp, integer_baseline, &exact_explainer},
+    {"integers_in_other_layout", 5'000'000, exactcmp, integer_baseline, &exact_explainer},
+    {"long_digit_string", 1, exactcmp, integer_baseline, &exact_explainer},
+    {"fixed_reals", 5'000'000, nearcmp, real_baseline, &near_explainer},
+    {"scientific_reals", 3'000'000, nearcmp, real_baseline, &near_explainer},
+    {"mixed_real_forms", 4'000'000, nearcmp, real_baseline, &near_explainer},
+    {"nearby_reals", 5'000'000, nearcmp, real_baseline, &near_explainer},
+    {"long_digit_string", 1, nearcmp, real_baseline, &near_explainer},
+    {"words", 6'000'000, tokencmp, token_baseline, nullptr},
+    {"words_in_other_layout", 6'000'000, tokencmp, token_baseline, nullptr},
+    {"words", 6'000'000, casecmp, token_baseline, nullptr},
+    {"words_in_other_layout", 6'000'000, casecmp, token_baseline, nullptr},
+    {"answers", 6'000'000, yesnocmp, token_baseline, nullptr},
+    {"answers_in_other_layout", 6'000'000, yesnocmp, token_baseline, nullptr},
+    {"lines", 6'500'000, linecmp, token_baseline, nullptr},
+    {"lines_in_other_layout", 6'500'000, linecmp, token_baseline, nullptr},
 };
 
 struct build {
@@ -295,13 +309,15 @@ int main(int argc, char** argv)
             for (int i = 0; i < runs; ++i) {
                 checker_runs.push_back(run_accepting(c.checker, b, out, sol));
                 baseline_runs.push_back(run_accepting(c.baseline, b, out, sol));
-                explainer_runs.push_back(run_accepting(c.explainer, b, out, sol));
+                if (c.explainer != nullptr)
+                    explainer_runs.push_back(run_accepting(*c.explainer, b, out, sol));
                 cat_runs.push_back(run_cat(out, sol));
             }
             const summary baseline = summarise(baseline_runs);
             const summary cat = summarise(cat_runs);
             print_row(c, megabytes, c.checker, b.name, summarise(checker_runs), baseline, cat);
-            print_row(c, megabytes, c.explainer, b.name, summarise(explainer_runs), baseline, cat);
+            if (c.explainer != nullptr)
+                print_row(c, megabytes, *c.explainer, b.name, summarise(explainer_runs), baseline, cat);
             std::fflush(stdout);
         }
     }

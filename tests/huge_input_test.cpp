@@ -1,8 +1,8 @@
-// Both checkers on inputs far larger than any buffer: a line of 1 GiB with no
-// line feed, single tokens of 300 MB of digits, and a file past 2 GiB. They
-// give the verdicts that the reading rules give, also when their address space
-// is capped at 64 MiB, so their memory cannot grow with the line, the token or
-// the file. explaincmp tells the places and tokens on the same line and
+// The checkers on inputs far larger than any buffer: a line of 1 GiB with no
+// line feed, single tokens of 300 MB of digits or 200 MB of letters, and a
+// file past 2 GiB. They give the verdicts that the reading rules give, also
+// when their address space is capped at 64 MiB, so their memory cannot grow
+// with the line, the token or the file. explaincmp tells the places and tokens on the same line and
 // tokens, under the same cap, and reads a long pipe under it too. The files
 // are made in a scratch folder and removed afterwards.
 #include <algorithm>
@@ -177,6 +177,37 @@ TEST(HugeInput, TokenOf300MegabytesOfDigits)
     EXPECT_EQ(parted["out"]["text_after_common_beginning"], "2");
     EXPECT_EQ(parted["sol"]["text_after_common_beginning"], "3");
     EXPECT_EQ(parted["notes"], nlohmann::json::array());
+}
+
+// The token checkers compare tokens of hundreds of megabytes in lockstep,
+// a buffer at a time: the same token, one that parts at its last byte, and
+// one a byte longer, all under the 64 MiB cap, in either file.
+TEST(HugeInput, TokensOfHundredsOfMegabytes)
+{
+    const scratch_folder folder;
+    constexpr std::size_t token_length = 200'000'000;
+    const std::string token = write_repeated(folder, "token", "x ", "aB", token_length / 2, "\n");
+    const std::string same = write_repeated(folder, "same", "x\n", "aB", token_length / 2, "");
+    const std::string parted = write_repeated(folder, "parted", "x ", "aB", token_length / 2, "C\n");
+    const std::string shouted = write_repeated(folder, "shouted", "X ", "AB", token_length / 2, "\n");
+    const struct {
+        const char* path;
+        const std::string& other;
+        const std::string& expected;
+    } cases[] = {
+        {TOKENCMP_PATH, same, accepted},
+        {TOKENCMP_PATH, parted, wrong_answer},
+        {TOKENCMP_PATH, shouted, wrong_answer},
+        {CASECMP_PATH, shouted, accepted},
+        {CASECMP_PATH, parted, wrong_answer},
+        {LINECMP_PATH, same, wrong_answer},
+        {LINECMP_PATH, token, accepted},
+    };
+    for (const auto& [path, other, expected] : cases) {
+        SCOPED_TRACE(std::string(path) + " against " + other.substr(other.rfind('/') + 1));
+        expect_report(run_with_capped_memory(path, {"x", token, other}), expected);
+        expect_report(run_with_capped_memory(path, {"x", other, token}), expected);
+    }
 }
 
 // explaincmp copies a stream that cannot seek into a temporary file as it

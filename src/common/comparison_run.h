@@ -23,7 +23,7 @@ constexpr int pairs_between_looks = 64;
 template <class Kind, class Observer>
 int read_in_stretch(stream_reader& in, typename Kind::value_type& value)
 {
-    if constexpr (blind_to_values<Observer> && skips_values<Kind>)
+    if constexpr (blind_to_values<Observer> && skips_values<Kind> && !tells_self_matches<Kind>)
         return Kind::skip_value(in);
     else
         return Kind::read_value(in, value);
@@ -33,23 +33,34 @@ int read_in_stretch(stream_reader& in, typename Kind::value_type& value)
 // both sides (see identical_stretch.h), and moves the sol reader on by as
 // much: every read of it gives the same on both sides, and a value matches
 // itself, so that where nobody watches, a read there need not store its
-// value. A read that gives no value is left unread, for the pair loop to read
-// on both sides and end the run as it always does. Returns how many pairs to
+// value. A read that gives no value, or a value that does not match itself, is
+// left unread, for the pair loop to read on both sides and decide as it always
+// does. Returns how many pairs to
 // read as pairs before the next look. Not inlined: it runs once a stretch,
 // and the pair loop keeps the processor's registers to itself.
 template <class Kind, class Observer>
-[[gnu::noinline]] int read_alike(stream_reader& out, stream_reader& sol, typename Kind::value_type& value,
-                                 Observer& observer)
+[[gnu::noinline]] int read_alike(stream_reader& out, stream_reader& sol, Observer& observer)
 {
+    // A place of its own, so that the pair loop's values stay in registers.
+    typename Kind::value_type value{};
     const char* const out_start = out.cursor();
     const char* const sol_start = sol.cursor();
     const std::ptrdiff_t available = std::min(out.limit() - out_start, sol.limit() - sol_start);
     const std::ptrdiff_t length = identical_stretch(out_start, sol_start, available);
+    // Where every read there gives a value that matches itself, and nobody
+    // watches, there is nothing to read.
+    if constexpr (std::same_as<Observer, silent_observer> && passes_alike_stretches<Kind>) {
+        out.consume_to(out_start + length);
+        sol.consume_to(sol_start + length);
+    }
     // Each read ends inside the stretch, and the last one at its end.
     while (out.cursor() < out_start + length) {
         const char* const read_start = out.cursor();
         const int result = read_in_stretch<Kind, Observer>(out, value);
-        if (result != value_stored) {
+        bool left_to_pairs = result != value_stored;
+        if constexpr (tells_self_matches<Kind>)
+            left_to_pairs = left_to_pairs || !Kind::matches_itself(value);
+        if (left_to_pairs) {
             out.consume_to(read_start);
             return 1;
         }
@@ -63,6 +74,18 @@ template <class Kind, class Observer>
     // brings a refill.
     constexpr std::ptrdiff_t near_buffer_end = 64;
     return length != 0 || available < near_buffer_end ? 1 : pairs_between_looks;
+}
+
+// Whether two stored values match, by the kind's rule; a kind that matches
+// in lockstep reads on in both streams to the end of both values.
+template <class Kind, class Stream>
+bool values_match_of(const typename Kind::value_type& out_value, const typename Kind::value_type& sol_value,
+                     Stream& out, Stream& sol)
+{
+    if constexpr (matches_in_lockstep<Kind, Stream>)
+        return Kind::values_match(out_value, sol_value, out, sol);
+    else
+        return Kind::values_match(out_value, sol_value);
 }
 
 // Reads value pairs until they differ (wrong answer) or until both reads of a
@@ -80,7 +103,7 @@ verdict compare_streams(Stream& out, Stream& sol, Observer&& observer = Observer
     for (;;) {
         if constexpr (std::derived_from<Stream, stream_reader>) {
             if (--pairs_until_look == 0)
-                pairs_until_look = read_alike<Kind>(out, sol, out_value, observer);
+                pairs_until_look = read_alike<Kind>(out, sol, observer);
         }
         const int out_result = Kind::read_value(out, out_value);
         observer.after_read(stream_side::out, out, out_result, out_value);
@@ -90,7 +113,7 @@ verdict compare_streams(Stream& out, Stream& sol, Observer&& observer = Observer
             return verdict::wrong_answer;
         if (out_result != value_stored)
             return verdict::accepted;
-        const bool matched = Kind::values_match(out_value, sol_value);
+        const bool matched = values_match_of<Kind>(out_value, sol_value, out, sol);
         observer.after_match(out_value, sol_value, matched);
         if (!matched)
             return verdict::wrong_answer;

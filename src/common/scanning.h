@@ -96,12 +96,17 @@ inline unsigned digit_mask(const char* p)
     return ~non_digit_mask(p) & 0xFFFF;
 }
 
+// Bit i is set when byte i is not white space.
+inline unsigned non_white_space_flags(__m128i bytes)
+{
+    const __m128i space = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(space, outside_range_flags(bytes, '\t', '\r'))));
+}
+
 // Bit i is set when p[i] is not white space. All 16 bytes must be readable.
 inline unsigned non_white_space_mask(const char* p)
 {
-    const __m128i bytes = load_block(p);
-    const __m128i space = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(space, outside_range_flags(bytes, '\t', '\r'))));
+    return non_white_space_flags(load_block(p));
 }
 
 // Bit i is set when p[i] is white space. All 16 bytes must be readable.
@@ -146,6 +151,39 @@ inline const char* end_of_white_space(const char* p, const char* limit)
 inline const char* end_of_digits(const char* p, const char* limit)
 {
     return end_of_run<non_digit_mask, is_digit>(p, limit);
+}
+
+// The first white space byte at or after p, or limit when there is none
+// before it. A token may hold NUL bytes, so unlike end_of_run this never
+// leans on the NUL at limit.
+inline const char* end_of_token(const char* p, const char* limit)
+{
+    for (; limit - p >= block_size; p += block_size) {
+        const unsigned spaces = white_space_mask(p);
+        if (spaces != 0)
+            return p + std::countr_zero(spaces);
+    }
+    while (p != limit && !white_space_bytes[static_cast<unsigned char>(*p)])
+        ++p;
+    return p;
+}
+
+// The end of the run of bytes from the cursor that `end_of_part` finds
+// (end_of_token, end_of_digits), held whole in the buffer where it fits: a
+// run that reaches the buffer's end is moved to its front, with the stream's
+// next bytes after it. limit() when the run fills the buffer or ends with the
+// stream; consumes nothing.
+template <const char* (*end_of_part)(const char*, const char*)>
+const char* end_of_held_run(stream_reader& in)
+{
+    const char* end = end_of_part(in.cursor(), in.limit());
+    while (end == in.limit()) [[unlikely]] {
+        const std::ptrdiff_t scanned = end - in.cursor();
+        if (!in.refill_keeping(in.cursor()))
+            break;
+        end = end_of_part(in.cursor() + scanned, in.limit());
+    }
+    return end;
 }
 
 // Consumes white space; false when the input ends before anything else.

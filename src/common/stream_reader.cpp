@@ -9,17 +9,20 @@ stream_reader::stream_reader(std::FILE* stream, buffer& storage)
     std::memset(storage.bytes, 0, front_padding + padding);
 }
 
-bool stream_reader::refill()
+bool stream_reader::refill_keeping(const char* kept)
 {
-    if (drained_)
+    const auto kept_bytes = static_cast<std::size_t>(end_ - kept);
+    if (drained_ || kept_bytes == capacity)
         return false;
-    bytes_before_buffer_ += static_cast<std::uint64_t>(end_ - buffer_);
-    const std::size_t got = std::fread(buffer_, 1, capacity, stream_);
+    bytes_before_buffer_ += static_cast<std::uint64_t>(kept - buffer_);
+    std::memmove(buffer_, kept, kept_bytes);
+    const std::size_t wanted = capacity - kept_bytes;
+    const std::size_t got = std::fread(buffer_ + kept_bytes, 1, wanted, stream_);
     // fread comes back short only at the end of the stream or on a read error,
     // and either one ends the input here: no read is tried after it.
-    drained_ = got < capacity;
-    std::memset(buffer_ + got, 0, padding);
-    next_ = buffer_;
-    end_ = buffer_ + got;
+    drained_ = got < wanted;
+    next_ = buffer_ + (next_ - kept);
+    end_ = buffer_ + kept_bytes + got;
+    std::memset(buffer_ + kept_bytes + got, 0, padding);
     return got != 0;
 }

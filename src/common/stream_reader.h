@@ -58,7 +58,14 @@ public:
 
     // Replaces the consumed buffer with the stream's next bytes; false once the
     // stream has no more. Call only when cursor() has reached limit().
-    bool refill();
+    bool refill() { return refill_keeping(end_); }
+
+    // Moves the bytes from `kept` to limit() to the front of the buffer, the
+    // cursor with them, and reads the stream's next bytes after them, so that
+    // a run of bytes that reached the buffer's end can lie whole in it. False,
+    // with nothing changed, when the stream has no more or the kept bytes
+    // fill the buffer. The cursor lies at or after `kept`.
+    bool refill_keeping(const char* kept);
 
 private:
     std::FILE* stream_;

@@ -12,15 +12,27 @@ constexpr int value_stored = 1;         // a value was read and stored
 constexpr int not_a_value = 0;          // the next text is not a value; nothing stored
 constexpr int input_ended = EOF;        // only white space was left, or nothing at all
 
+// A kind whose value may be held only in part, such as a token longer than
+// what a reader's buffer holds, matches two values with both readers in
+// hand: values_match(out, sol, out_reader, sol_reader) reads on past the
+// parts held, both readers in step, to the end of both values or to their
+// first difference. Memory then never grows with a value.
+template <class Kind, class Stream = stream_reader>
+concept matches_in_lockstep = requires(Stream& in, const typename Kind::value_type& value) {
+    { Kind::values_match(value, value, in, in) } -> std::same_as<bool>;
+};
+
 // The checkers read through a stream_reader; a kind may read another stream
 // type, such as a plain FILE*, by naming it as Stream. Every stored value must
-// match itself: where both files read alike, the run takes it that it does.
+// match itself, unless the kind says which do not (see matches_itself below):
+// where both files read alike, the run takes it that it does.
 template <class Kind, class Stream = stream_reader>
 concept value_kind = requires(Stream& in, typename Kind::value_type& place,
                               const typename Kind::value_type& value) {
     { Kind::read_value(in, place) } -> std::same_as<int>;
+} && (matches_in_lockstep<Kind, Stream> || requires(const typename Kind::value_type& value) {
     { Kind::values_match(value, value) } -> std::same_as<bool>;
-};
+});
 
 // A kind whose read does work that only the value needs may also skip a
 // value: skip_value(in) gives what read_value gives and consumes the same
@@ -30,3 +42,18 @@ template <class Kind, class Stream = stream_reader>
 concept skips_values = requires(Stream& in) {
     { Kind::skip_value(in) } -> std::same_as<int>;
 };
+
+// A kind where not every value matches itself (a yes/no answer that is
+// neither) tells which do: matches_itself(value). Where both files read
+// alike, a value that does not is left to the pair loop to compare.
+template <class Kind>
+concept tells_self_matches = requires(const typename Kind::value_type& value) {
+    { Kind::matches_itself(value) } -> std::same_as<bool>;
+};
+
+// A kind where every read that starts inside a stretch that reads alike gives
+// a value that matches itself (any token is a value) says so; where nobody
+// watches the values, the run passes such a stretch whole, without reading it
+// value by value.
+template <class Kind>
+concept passes_alike_stretches = Kind::every_read_alike_matches;

@@ -37,6 +37,26 @@ cases_nearcmp() {
     expect $'0\nWrong answer' 0 '1' '1.000002'
 }
 
+cases_tokencmp() {
+    expect $'10\nAccepted' 0 'a b' $'a\r\nb\r\n'
+    expect $'0\nWrong answer' 0 'a' $'a\001'
+}
+
+cases_casecmp() {
+    expect $'10\nAccepted' 0 'HeLLo' 'hello'
+    expect $'0\nWrong answer' 0 '[' '{'
+}
+
+cases_yesnocmp() {
+    expect $'10\nAccepted' 0 $'YES\nno' 'yes NO'
+    expect $'0\nWrong answer' 0 'maybe' 'maybe'
+}
+
+cases_linecmp() {
+    expect $'10\nAccepted' 0 $'1  2\r\n3\n\n' $'1 2\n3'
+    expect $'0\nWrong answer' 0 '1 2 3' $'1 2\n3'
+}
+
 # check_reports PROGRAM: runs PROGRAM's cases and the two files that do not
 # open, and exits 1 after all of them if any failed.
 check_reports() {

@@ -1,4 +1,4 @@
-// The whole comparison run, for both value kinds, on two streams cut from one
+// The whole comparison run, for every value kind, on two streams cut from one
 // input: it ends, it reaches accepted or wrong answer, and it reaches the one
 // that the plain reference readers give when paired by the same rules.
 //
@@ -50,5 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     check_run<integer_kind>(texts->out, texts->sol, texts->padding, "exactcmp");
     check_run<real_kind>(texts->out, texts->sol, texts->padding, "nearcmp");
+    check_run<token_kind>(texts->out, texts->sol, texts->padding, "tokencmp");
+    check_run<case_kind>(texts->out, texts->sol, texts->padding, "casecmp");
+    check_run<yes_no_kind>(texts->out, texts->sol, texts->padding, "yesnocmp");
+    check_run<line_kind>(texts->out, texts->sol, texts->padding, "linecmp");
     return 0;
 }

@@ -4,16 +4,23 @@
 #pragma once
 
 #include <bit>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "casecmp/case_kind.h"
 #include "common/value_kind.h"
 #include "common/verdict.h"
 #include "exactcmp/integer_kind.h"
+#include "linecmp/line_kind.h"
 #include "nearcmp/real_kind.h"
 #include "reference/integer_reference.h"
 #include "reference/real_reference.h"
+#include "reference/token_reference.h"
+#include "tokencmp/token_kind.h"
+#include "yesnocmp/yes_no_kind.h"
 
 inline reference_read<std::int64_t> read_reference(integer_kind, std::string_view text)
 {
@@ -23,6 +30,41 @@ inline reference_read<std::int64_t> read_reference(integer_kind, std::string_vie
 inline reference_read<double> read_reference(real_kind, std::string_view text)
 {
     return read_real_reference(text);
+}
+
+template <class Kind>
+    requires std::same_as<Kind, token_kind> || std::same_as<Kind, case_kind> || std::same_as<Kind, yes_no_kind>
+reference_read<std::string> read_reference(Kind, std::string_view text)
+{
+    return read_token_reference(text);
+}
+
+// Whether two values that the reference readers gave match, by each kind's
+// rule as it is written down.
+inline bool references_match(integer_kind, std::int64_t out, std::int64_t sol)
+{
+    return integer_kind::values_match(out, sol);
+}
+
+inline bool references_match(real_kind, double out, double sol)
+{
+    return real_kind::values_match(out, sol);
+}
+
+inline bool references_match(token_kind, const std::string& out, const std::string& sol)
+{
+    return out == sol;
+}
+
+inline bool references_match(case_kind, const std::string& out, const std::string& sol)
+{
+    return lowered_letters(out) == lowered_letters(sol);
+}
+
+inline bool references_match(yes_no_kind, const std::string& out, const std::string& sol)
+{
+    const std::string answer = lowered_letters(out);
+    return (answer == "yes" || answer == "no") && answer == lowered_letters(sol);
 }
 
 // A stored value as the bits of the value its reference reader gives.
@@ -36,9 +78,10 @@ inline std::uint64_t stored_bits(real_kind, const real_value& value)
     return std::bit_cast<std::uint64_t>(real_kind::as_double(value));
 }
 
-// The pairing rules, over the reference readers.
+// The pairing rules, over the reference readers; for lines, line i of one
+// text against line i of the other, the lines taken whole.
 template <class Kind>
-verdict reference_verdict(std::string_view out, std::string_view sol)
+verdict paired_reference_verdict(std::string_view out, std::string_view sol)
 {
     std::size_t out_offset = 0;
     std::size_t sol_offset = 0;
@@ -49,9 +92,18 @@ verdict reference_verdict(std::string_view out, std::string_view sol)
             return verdict::wrong_answer;
         if (out_read.result != value_stored)
             return verdict::accepted;
-        if (!Kind::values_match(out_read.value, sol_read.value))
+        if (!references_match(Kind{}, out_read.value, sol_read.value))
             return verdict::wrong_answer;
         out_offset += out_read.consumed;
         sol_offset += sol_read.consumed;
     }
+}
+
+template <class Kind>
+verdict reference_verdict(std::string_view out, std::string_view sol)
+{
+    if constexpr (std::same_as<Kind, line_kind>)
+        return lines_of_tokens(out) == lines_of_tokens(sol) ? verdict::accepted : verdict::wrong_answer;
+    else
+        return paired_reference_verdict<Kind>(out, sol);
 }

@@ -1,0 +1,58 @@
+// linecmp's values: line i of the out file against line i of the sol file,
+// as sequences of tokens. Within a line, white space other than a line feed
+// separates tokens (so a carriage return before a line feed belongs to the
+// line's end, and a lone one separates); a line's end is a value of its own,
+// so that lines pair up as tokens do.
+#pragma once
+
+#include <cstdint>
+
+#include "common/stream_reader.h"
+#include "common/token.h"
+#include "common/value_kind.h"
+#include "line_ends.h"
+#include "tokencmp/token_kind.h"
+
+struct line_value {
+    // 0 for a token; otherwise the value is the end of a line, and the count
+    // is of the line feeds up to the next token: one, and one more for each
+    // empty line, or line of only white space, between the two.
+    std::uint64_t line_ends = 0;
+    token_value token;
+};
+
+struct line_kind {
+    using value_type = line_value;
+
+    // Any read gives a token or a line's end, and either matches itself.
+    static constexpr bool every_read_alike_matches = true;
+
+    // After white space within the line, the next token, or the line's end.
+    // A line's end after which the file holds only white space is no value:
+    // lines of only white space at the end of a file, and a final line feed,
+    // count for nothing.
+    static int read_value(stream_reader& in, value_type& value)
+    {
+        if (!skip_white_space_in_line(in))
+            return input_ended;
+        if (*in.cursor() != '\n') {
+            value.line_ends = 0;
+            read_token_in_place(in, value.token);
+            return value_stored;
+        }
+        value.line_ends = skip_line_ends(in);
+        return value.line_ends != 0 ? value_stored : input_ended;
+    }
+
+    // Two tokens match when they are the same bytes; two line ends when as
+    // many lines end there, so that an empty line stands against an empty line.
+    static bool values_match(const value_type& out, const value_type& sol, stream_reader& out_reader,
+                             stream_reader& sol_reader)
+    {
+        if (out.line_ends != sol.line_ends)
+            return false;
+        if (out.line_ends != 0)
+            return true;
+        return token_kind::values_match(out.token, sol.token, out_reader, sol_reader);
+    }
+};

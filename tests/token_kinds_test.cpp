@@ -1,0 +1,283 @@
+// The token kinds (tokencmp, casecmp, yesnocmp, linecmp): where a read stops,
+// the verdicts that their rules give on odd bytes, tokens of any length about
+// the reader's buffer, and seeded random pairs held to the plain reference
+// readers' verdict.
+#include <cstddef>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "casecmp/case_kind.h"
+#include "common/comparison_run.h"
+#include "common/stream_reader.h"
+#include "common/token.h"
+#include "common/value_kind.h"
+#include "fuzz/kind_references.h"
+#include "linecmp/line_kind.h"
+#include "marked_input.h"
+#include "memory_streams.h"
+#include "owned_reader.h"
+#include "tokencmp/token_kind.h"
+#include "verdict_printer.h"
+#include "yesnocmp/yes_no_kind.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+template <class Kind>
+verdict run_verdict(const std::string& out_text, const std::string& sol_text)
+{
+    const text_stream out_stream(out_text);
+    const text_stream sol_stream(sol_text);
+    owned_reader out(out_stream.get());
+    owned_reader sol(sol_stream.get());
+    return compare_streams<Kind>(out, sol);
+}
+
+// One read of a token, and then of a line's value: '$' marks where it stops.
+TEST(TokenRead, StopsAtWhiteSpaceOnly)
+{
+    const struct {
+        std::string marked;
+        std::string token;
+    } cases[] = {
+        {"  ab$ c", "ab"},
+        {"a\0b\0$\n"s, "a\0b\0"s},
+        {"\xff\x80\xa0$\t", "\xff\x80\xa0"},
+        {"\v\f\r x,y;z$\r\n", "x,y;z"},
+        {"last$", "last"},
+        {"-0x1.8p1e$ 5", "-0x1.8p1e"},
+    };
+    for (const auto& [marked, expected] : cases) {
+        SCOPED_TRACE(printable(marked));
+        const marked_input input = split_at_marker(marked);
+        const text_stream stream(input.text);
+        owned_reader in(stream.get());
+        token_value token;
+        ASSERT_EQ(token_kind::read_value(in, token), value_stored);
+        EXPECT_EQ(std::string(token.start, token.length), expected);
+        EXPECT_EQ(unread_text(in), input.unread);
+    }
+    for (const std::string& white : {""s, " \t\n\v\f\r"s, std::string(100'000, ' ')}) {
+        const text_stream stream(white);
+        owned_reader in(stream.get());
+        token_value token;
+        EXPECT_EQ(token_kind::read_value(in, token), input_ended);
+    }
+}
+
+TEST(LineRead, LineEndsCountTheLineFeedsUpToTheNextToken)
+{
+    const struct {
+        std::string marked;
+        int result;
+        std::uint64_t line_ends;  // 0: a token
+    } cases[] = {
+        {" \t a$\n", value_stored, 0},
+        {"\n$b", value_stored, 1},
+        {"\r\n$b", value_stored, 1},
+        {" \n \r\n\t\n  $b", value_stored, 3},
+        {"\v\f\rx$\n", value_stored, 0},
+        {"\n \n\r\n \t$", input_ended, 0},
+        {"  $", input_ended, 0},
+    };
+    for (const auto& [marked, result, line_ends] : cases) {
+        SCOPED_TRACE(printable(marked));
+        const marked_input input = split_at_marker(marked);
+        const text_stream stream(input.text);
+        owned_reader in(stream.get());
+        line_value value;
+        ASSERT_EQ(line_kind::read_value(in, value), result);
+        if (result == value_stored) {
+            EXPECT_EQ(value.line_ends, line_ends);
+        }
+        EXPECT_EQ(unread_text(in), input.unread);
+    }
+}
+
+struct verdict_case {
+    std::string out, sol;
+    verdict expected;
+};
+
+template <class Kind>
+void expect_verdicts(const std::vector<verdict_case>& cases)
+{
+    for (const auto& [out, sol, expected] : cases) {
+        SCOPED_TRACE("\"" + printable(out) + "\" against \"" + printable(sol) + "\"");
+        EXPECT_EQ(run_verdict<Kind>(out, sol), expected);
+        EXPECT_EQ(reference_verdict<Kind>(out, sol), expected);
+    }
+}
+
+constexpr verdict accepted = verdict::accepted;
+constexpr verdict wrong = verdict::wrong_answer;
+
+TEST(TokenVerdicts, BytesAreComparedAsTheyAre)
+{
+    expect_verdicts<token_kind>({
+        {"a b\n", "a\nb", accepted},
+        {"a", "a\0xyz"s, wrong},
+        {"a\0xyz"s, "a\0xyz"s, accepted},
+        {"a\0"s, "a"s, wrong},
+        {"Yes", "yes", wrong},
+        {"1.0", "1", wrong},
+        {"\xc3\xa9", "\xc3\xa9", accepted},
+        {"a\vb\fc", "a b c", accepted},
+        {"a\rb", "a b", accepted},
+        {"\xa0", "", wrong},
+        {"", " \n\n ", accepted},
+        {"a b", "a b c", wrong},
+    });
+}
+
+TEST(CaseVerdicts, OnlyAsciiLettersHaveACase)
+{
+    expect_verdicts<case_kind>({
+        {"HeLLo WORLD", "hello world", accepted},
+        {"\xc3\x89", "\xc3\xa9", wrong},
+        {"@[`{", "@[`{", accepted},
+        {"[", "{", wrong},
+        {"@", "`", wrong},
+        {"A\0B"s, "a\0b"s, accepted},
+        {"A", "a\0"s, wrong},
+        {std::string(40, 'Q') + "z", std::string(40, 'q') + "Z", accepted},
+        {std::string(40, 'Q') + "z", std::string(40, 'q') + "y", wrong},
+    });
+}
+
+TEST(YesNoVerdicts, TheOutTokenMustBeAnAnswer)
+{
+    expect_verdicts<yes_no_kind>({
+        {"YES no\n", "yes NO", accepted},
+        {"yEs", "Yes", accepted},
+        {"no", "yes", wrong},
+        {"maybe", "maybe", wrong},
+        {"yes maybe", "yes maybe", wrong},
+        {"ye", "ye", wrong},
+        {"yess", "yess", wrong},
+        {"yes\0"s, "yes\0"s, wrong},
+        {"yes", "maybe", wrong},
+        {"yes", "", wrong},
+        {"", "", accepted},
+    });
+    // Where both files read alike, a token that is no answer is still wrong.
+    std::string answers;
+    for (int i = 0; i < 2000; ++i)
+        answers += i % 3 == 0 ? "yes\n" : "No ";
+    expect_verdicts<yes_no_kind>({
+        {answers + "maybe " + answers, answers + "maybe " + answers, wrong},
+        {answers + answers, answers + answers, accepted},
+    });
+}
+
+TEST(LineVerdicts, LinesPairUpAsSequencesOfTokens)
+{
+    expect_verdicts<line_kind>({
+        {"a b\r\nc\n", "a  b\nc", accepted},
+        {"a\tb", "a \v b", accepted},
+        {"a\n\nb", "a\nb", wrong},
+        {"a\n \t\nb", "a\n\nb", accepted},
+        {"a b\n\n\n  \n", "a b", accepted},
+        {"a\n", "a", accepted},
+        {"a\rb", "a b", accepted},
+        {"a\nb", "a b", wrong},
+        {"\na", "a", wrong},
+        {" \na", "\na", accepted},
+        {"a b", "a\nb", wrong},
+        {"", "\n\n \n", accepted},
+        {"x\n", "x\ny", wrong},
+        {"a\0"s, "a", wrong},
+    });
+}
+
+// Tokens of every length about the buffer's capacity and multiples of it,
+// alone or after other text, the same or parting at the first, a middle or
+// the last byte, or one byte longer.
+template <class Kind>
+class LongTokens : public testing::Test {};
+
+using token_kinds = testing::Types<token_kind, case_kind, line_kind>;
+TYPED_TEST_SUITE(LongTokens, token_kinds);
+
+TYPED_TEST(LongTokens, AreComparedWholeInLockstep)
+{
+    constexpr std::size_t capacity = stream_reader::capacity;
+    for (const std::size_t length : {capacity - 1, capacity, capacity + 1, 3 * capacity + 5}) {
+        for (const std::string& head : {""s, "x "s, std::string(capacity - 3, 'y') + "\n"}) {
+            std::string token(length, 'a');
+            for (std::size_t i = 0; i < length; i += 7)
+                token[i] = static_cast<char>('b' + i % 13);
+            const std::string text = head + token + " z";
+            std::vector<std::string> others = {head + token + "a z", head + token.substr(1) + " z",
+                                               head + token.substr(0, length - 1) + " z"};
+            for (const std::size_t at : {std::size_t{0}, length / 2, capacity - head.size(), length - 1}) {
+                if (at >= length)
+                    continue;
+                std::string changed = text;
+                changed[head.size() + at] = '#';
+                others.push_back(changed);
+            }
+            SCOPED_TRACE("token of " + std::to_string(length) + " bytes after " + std::to_string(head.size()));
+            EXPECT_EQ(run_verdict<TypeParam>(text, text), verdict::accepted);
+            for (const std::string& other : others) {
+                EXPECT_EQ(run_verdict<TypeParam>(text, other), reference_verdict<TypeParam>(text, other));
+                EXPECT_EQ(run_verdict<TypeParam>(other, text), reference_verdict<TypeParam>(other, text));
+            }
+        }
+    }
+}
+
+// A text from bytes that each rule treats apart: white space of every kind,
+// letters in both cases, NUL, bytes from 0x80 on, answers.
+std::string random_text(std::mt19937_64& random)
+{
+    static const std::vector<std::string> pieces = {
+        " ", "\n", "\r\n", "\t", "\v", "\f", "\r", "  \n", "yes", "YeS", "no", "NO", "a", "A", "b", "ab", "AB",
+        "\0"s, "\x80", "\xff", "z", "[", "{", "@", "`", "1", "\n\n", " \n "};
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> count(0, 12);
+    std::string text;
+    for (int i = count(random); i > 0; --i)
+        text += pieces[piece(random)];
+    return text;
+}
+
+// The text with one of its bytes changed, removed or doubled, so that most
+// pairs are close and part late.
+std::string mutated(std::string text, std::mt19937_64& random)
+{
+    if (text.empty())
+        return text;
+    const std::size_t at = std::uniform_int_distribution<std::size_t>(0, text.size() - 1)(random);
+    switch (random() % 4) {
+    case 0: text[at] = "aA \n\0y"[random() % 6]; break;
+    case 1: text.erase(at, 1); break;
+    case 2: text.insert(at, 1, text[at]); break;
+    default: text[at] = static_cast<char>(text[at] ^ 0x20); break;
+    }
+    return text;
+}
+
+template <class Kind>
+class RandomPairs : public testing::Test {};
+
+using all_token_kinds = testing::Types<token_kind, case_kind, yes_no_kind, line_kind>;
+TYPED_TEST_SUITE(RandomPairs, all_token_kinds);
+
+TYPED_TEST(RandomPairs, ReachTheReferenceVerdict)
+{
+    std::mt19937_64 random(24);
+    for (int i = 0; i < 20'000; ++i) {
+        const std::string out = random_text(random);
+        const std::string sol = random() % 3 == 0 ? random_text(random) : mutated(out, random);
+        SCOPED_TRACE("\"" + printable(out) + "\" against \"" + printable(sol) + "\"");
+        ASSERT_EQ(run_verdict<TypeParam>(out, sol), reference_verdict<TypeParam>(out, sol));
+    }
+}
+
+}  // namespace
