@@ -207,6 +207,10 @@ constexpr protocol_workload protocol_workloads[] = {
     {"integers_in_other_layout", "exactcmp"},
     {"fixed_reals", "nearcmp"},
     {"nearby_reals", "nearcmp"},
+    {"words", "tokencmp"},
+    {"words_in_other_layout", "tokencmp"},
+    {"lines", "linecmp"},
+    {"answers", "yesnocmp"},
 };
 
 constexpr const char* protocols[] = {"testlib", "kattis", "cms"};

@@ -129,10 +129,12 @@ private:
 };
 
 // Whether each protocol accepted, as its judge reads it, checking on the way
-// that it told a verdict on the answer and no failure.
+// that it told a verdict on the answer and no failure of its own.
 bool testlib_accepts(const checker_run& run)
 {
-    EXPECT_TRUE(run.exit_status >= 0 && run.exit_status <= 2) << run.standard_error;
+    // testlib's protocol alone fails on an answer's value that matches nothing.
+    EXPECT_TRUE((run.exit_status >= 0 && run.exit_status <= 2) || run.standard_error.starts_with("FAIL the answer's "))
+        << run.standard_error;
     return run.exit_status == 0;
 }
 

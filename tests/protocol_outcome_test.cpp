@@ -108,6 +108,33 @@ TEST(TestlibProtocol, EchoedTokens)
     });
 }
 
+// Where not every value can match: a yes/no answer that is neither.
+TEST(TestlibProtocol, ValuesThatMatchNothing)
+{
+    const std::vector<std::string> files = {"in", "{out}", "{sol}"};
+    expect_protocol_runs("testlib", "yesnocmp", {
+        {"answers in any case", "YES no", "yes No", files, 0, "ok 2 values matched, and both files ended\n"},
+        {"answers differ", "yes yes", "yes no", files, 1, "wrong answer 2nd values differ - expected: 'no', found: 'yes'\n"},
+        {"out neither", "yes maybe", "yes no", files, 2,
+         "wrong output format the 2nd value is none that can match - expected: 'no', found: 'maybe'\n"},
+        {"sol neither", "yes", "perhaps", files, 3, "FAIL the answer's 1st value is none that can match: 'perhaps'\n"},
+        {"both neither: the answer's fault", "yes maybe", "yes maybe", files, 3,
+         "FAIL the answer's 2nd value is none that can match: 'maybe'\n"},
+    });
+    expect_protocol_runs("testlib", "linecmp", {
+        {"a line longer than the answer's, whose end is shown as it is", "a b\n\nc d x\n", "a b\n\nc d\r\ne\n", files, 1,
+         "wrong answer 6th values differ - expected: '\\x0d\\x0a', found: 'x'\n"},
+        {"tokens after alike lines", "a b\n\nc d\ny\n", "a b\n\nc d\nz\n", files, 1,
+         "wrong answer 7th values differ - expected: 'z', found: 'y'\n"},
+    });
+    expect_protocol_runs("testlib", "tokencmp", {
+        {"after a stretch read alike", "a b c d x", "a b c d y", files, 1,
+         "wrong answer 5th values differ - expected: 'y', found: 'x'\n"},
+        {"NUL is a byte like any other", std::string("a\0xyz", 5), "a", files, 1,
+         "wrong answer 1st values differ - expected: 'a', found: 'a\\x00xyz'\n"},
+    });
+}
+
 TEST(KattisProtocol, Outcomes)
 {
     const std::vector<std::string> files = {"in", "{sol}", "{feedback}"};
@@ -158,6 +185,17 @@ TEST(KattisProtocol, JudgeErrors)
          "", input::out_file},
         {"no feedback folder named", "1", "1", {"in", "{sol}"}, 1, usage, "", input::out_piped},
         {"no arguments", "1", "1", {}, 1, usage, "", input::out_piped},
+    });
+}
+
+TEST(KattisProtocol, AnswerThatMatchesNothingIsAWrongAnswer)
+{
+    expect_protocol_runs("kattis", "yesnocmp", {
+        {"sol neither", "yes", "perhaps", {"in", "{sol}", "{feedback}"}, 43, "", "", input::out_piped,
+         {{"feedback/judgemessage.txt", "wrong answer: the answer's 1st value is none that can match: 'perhaps'\n"}}},
+    });
+    expect_protocol_runs("cms", "yesnocmp", {
+        {"sol neither", "yes", "perhaps", {"in", "{sol}", "{out}"}, 0, "translate:wrong\n", "0.0\n"},
     });
 }
 

@@ -5,12 +5,15 @@
 #include "common/letter_case.h"
 #include "common/stream_reader.h"
 #include "common/token.h"
+#include "common/values_in_stretch.h"
 
 struct case_kind {
     using value_type = token_value;
 
     // Any read gives a token, and a token matches itself.
     static constexpr bool every_read_alike_matches = true;
+    // The values in such a stretch, for a run that counts them.
+    static std::uint64_t values_in_alike(const char* stretch, std::ptrdiff_t length) { return tokens_in(stretch, length); }
 
     // After white space, a maximal run of bytes that are not white space.
     static int read_value(stream_reader& in, value_type& token) { return read_token(in, token); }

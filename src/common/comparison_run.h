@@ -48,10 +48,13 @@ template <class Kind, class Observer>
     const std::ptrdiff_t available = std::min(out.limit() - out_start, sol.limit() - sol_start);
     const std::ptrdiff_t length = identical_stretch(out_start, sol_start, available);
     // Where every read there gives a value that matches itself, and nobody
-    // watches, there is nothing to read.
-    if constexpr (std::same_as<Observer, silent_observer> && passes_alike_stretches<Kind>) {
+    // watches, there is nothing to read; one that watches no value hears
+    // only how many there were.
+    if constexpr (blind_to_values<Observer> && passes_alike_stretches<Kind>) {
         out.consume_to(out_start + length);
         sol.consume_to(sol_start + length);
+        if constexpr (!std::same_as<Observer, silent_observer>)
+            observer.after_alike_stretch(out, sol, Kind::values_in_alike(out_start, length));
     }
     // Each read ends inside the stretch, and the last one at its end.
     while (out.cursor() < out_start + length) {

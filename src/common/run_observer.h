@@ -24,6 +24,8 @@ struct silent_observer {
 
 // An observer built on silent_observer looks at no value, only at where reads
 // end and how many pairs matched: where both files read alike, the run may
-// skip the values for it as it does for nobody.
+// skip the values for it as it does for nobody, and where it passes such a
+// stretch whole, tells it after_alike_stretch(out, sol, values) instead of
+// each read.
 template <class Observer>
 concept blind_to_values = std::derived_from<Observer, silent_observer>;

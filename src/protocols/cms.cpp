@@ -51,7 +51,7 @@ named_files cms_protocol::open_files() const
 
 int cms_protocol::report(const run_outcome& told) const
 {
-    const cms_judgement& judged = judgements[static_cast<int>(judgement_of(told.reached))];
+    const cms_judgement& judged = judgements[static_cast<int>(lenient_judgement_of(told.reached))];
     if (judged.score == nullptr) {
         std::fprintf(stderr, "%s\n", outcome_description(told).c_str());
         return judged.exit_status;

@@ -75,6 +75,12 @@ std::string echoed_token(std::FILE* file, const stream_reader& in, std::uint64_t
         first = reread.offset;
         window = reread.bytes;
     }
+    // A value of white space alone, such as a line's end, is its bytes.
+    if (result == value_stored && start >= in.fill_offset()) {
+        const std::string_view read = buffered_from(start).substr(0, static_cast<std::size_t>(end - start));
+        if (white_space_length(read) == read.size())
+            return escaped_bytes(read.substr(0, echo_limit)) + (read.size() > echo_limit ? "..." : "");
+    }
     if (first >= in.fill_offset()) {
         window = buffered_from(first);
         const std::size_t white = white_space_length(window);

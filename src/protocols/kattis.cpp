@@ -77,7 +77,7 @@ named_files kattis_protocol::open_files() const
 
 int kattis_protocol::report(const run_outcome& told) const
 {
-    const judgement judged = judgement_of(told.reached);
+    const judgement judged = lenient_judgement_of(told.reached);
     const kattis_judgement& told_as = judgement_for(judged);
     const std::string message = std::string(told_as.word) + ": " + outcome_description(told);
     if (judged == judgement::failure)

@@ -14,6 +14,9 @@
 #include "echoed_token.h"
 #include "run_outcome.h"
 
+// For a Kind where not every value matches itself (value_kind.h), a pair
+// that differs because a value matches nothing is told apart.
+template <class Kind>
 class outcome_recorder : public silent_observer {
 public:
     template <class Value>
@@ -26,9 +29,26 @@ public:
     }
 
     template <class Value>
-    void after_match(const Value&, const Value&, bool matched)
+    void after_match(const Value& out, const Value& sol, bool matched)
     {
         matched_ += matched;
+        if constexpr (tells_self_matches<Kind>) {
+            if (!matched) {
+                out_unmatchable_ = !Kind::matches_itself(out);
+                sol_unmatchable_ = !Kind::matches_itself(sol);
+            }
+        }
+    }
+
+    // A stretch that both files hold alike, passed whole: its values matched,
+    // and the last read of each file ended where the readers now are.
+    void after_alike_stretch(const stream_reader& out, const stream_reader& sol, std::uint64_t values)
+    {
+        if (values == 0)
+            return;
+        matched_ += values;
+        ends_[0][(matched_ + 1) & 1] = out.offset();
+        ends_[1][(matched_ + 1) & 1] = sol.offset();
     }
 
     // The outcome of the run that reached `reached`, each file still open and
@@ -38,6 +58,10 @@ public:
     {
         run_outcome told;
         told.reached = outcome_of_run(reached, results_[0], results_[1]);
+        if (told.reached == outcome::values_differ && sol_unmatchable_)
+            told.reached = outcome::sol_value_unmatchable;
+        else if (told.reached == outcome::values_differ && out_unmatchable_)
+            told.reached = outcome::out_value_unmatchable;
         told.matched = matched_;
         told.found = echoed(stream_side::out, out_file, out);
         told.expected = echoed(stream_side::sol, sol_file, sol);
@@ -56,4 +80,6 @@ private:
     std::uint64_t matched_ = 0;
     std::uint64_t ends_[2][2] = {};
     int results_[2] = {input_ended, input_ended};
+    bool out_unmatchable_ = false;
+    bool sol_unmatchable_ = false;
 };

@@ -23,6 +23,8 @@ constexpr outcome_text texts[] = {
     {judgement::wrong_answer, "the output has text at the {nth} value where the answer has ended - found: '{found}'"},
     {judgement::wrong_answer, "the output ended at the {nth} value, where the answer has text that is not a value: '{expected}'"},
     {judgement::wrong_answer, "the output has a {nth} value where the answer has text that is not a value - expected: '{expected}', found: '{found}'"},
+    {judgement::wrong_output_format, "the {nth} value is none that can match - expected: '{expected}', found: '{found}'"},
+    {judgement::failure, "the answer's {nth} value is none that can match: '{expected}'"},
     {judgement::wrong_output_format, "the output file does not open: {detail}"},
     {judgement::failure, "the answer file does not open: {detail}"},
     {judgement::failure, "{detail}"},
@@ -44,6 +46,11 @@ std::string pairs_matched(std::uint64_t matched)
 judgement judgement_of(outcome reached)
 {
     return text_of(reached).judged;
+}
+
+judgement lenient_judgement_of(outcome reached)
+{
+    return reached == outcome::sol_value_unmatchable ? judgement::wrong_answer : judgement_of(reached);
 }
 
 std::string ordinal(std::uint64_t number)

@@ -16,6 +16,11 @@ enum class judgement {
 
 judgement judgement_of(outcome reached);
 
+// The same, for a protocol where a failure stops the judge's use of the
+// checker (Kattis's, CMS's): an answer's value that matches nothing is a
+// wrong answer there, as the two-line program has it.
+judgement lenient_judgement_of(outcome reached);
+
 // One line, with no line feed, that says where and why:
 // "3rd values differ - expected: '5', found: '6'".
 std::string outcome_description(const run_outcome& told);

@@ -26,7 +26,7 @@ int protocol_main(int argc, char** argv)
         return protocol.report(*files.failure);
     stream_reader out(files.out, out_buffer);
     stream_reader sol(files.sol, sol_buffer);
-    outcome_recorder recorder;
+    outcome_recorder<Kind> recorder;
     const verdict reached = compare_streams<Kind>(out, sol, recorder);
     return protocol.report(recorder.outcome(reached, files.out, out, files.sol, sol));
 }

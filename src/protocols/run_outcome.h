@@ -8,8 +8,9 @@
 
 #include "common/verdict.h"
 
-// Every way a protocol program can end. The first ten follow from the run's
-// last two reads; the rest are failures before or after the run.
+// Every way a protocol program can end. The first twelve follow from the
+// run's last two reads and, for a kind where not every value matches itself,
+// from the values; the rest are failures before or after the run.
 enum class outcome {
     accepted_at_end,           // every pair matched, and both files ended
     accepted_at_text,          // every pair matched, then both files met text that is not a value
@@ -20,6 +21,8 @@ enum class outcome {
     out_text_past_end,         // the out file has text where the sol file has ended
     out_ended_at_sol_text,     // the out file ended where the sol file has text
     out_value_at_sol_text,     // the out file has a value where the sol file has text
+    out_value_unmatchable,     // the out file has a value that matches nothing (a yes/no kind's other token)
+    sol_value_unmatchable,     // the sol file has a value that matches nothing
     out_unopened,              // the out file did not open
     sol_unopened,              // the sol file did not open
     command_line_wrong,        // the arguments do not name the files, or a flag is unknown
