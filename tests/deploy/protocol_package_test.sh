@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # protocol_package_test.sh PACKAGE_DIR VERSION ARCHITECTURE "PROTOCOLS..." "CHECKERS..."
 # The .tar.gz holds every checker under every protocol in lib/checkers, as
-# the .deb does, each one static and judging under an empty environment as
-# its protocol says; and the DOMjudge zip and the Kattis package folder of
-# each kind hold exactly the Kattis program as their `run`.
+# the .deb does, each one static and judging under an empty environment and
+# a 32 KiB stack limit as its protocol says; and the DOMjudge zip and the
+# Kattis package folder of each kind hold exactly the Kattis program as their
+# `run`.
 set -euo pipefail
 packages=$1 version=$2 architecture=$3
 read -ra protocols <<<"$4"
@@ -28,13 +29,15 @@ printf '1 2 3\n' >"$work/same"
 printf '1\n2\n3\n' >"$work/sol"
 printf '1 2 4\n' >"$work/differs"
 mkdir "$work/feedback"
-# judge PROTOCOL BINARY OUT: what the judge reads of the verdict.
+# judge PROTOCOL BINARY OUT: what the judge reads of the verdict, from a run
+# under the stack limit that judges give contestants.
+bare() { (ulimit -s 32 && exec env -i "$@"); }
 judge() {
     local status=0
     case $1 in
-    testlib) env -i "$2" in "$work/$3" "$work/sol" 2>/dev/null || status=$? ;;
-    kattis) env -i "$2" in "$work/sol" "$work/feedback" <"$work/$3" || status=$? ;;
-    cms) status=$(env -i "$2" in "$work/sol" "$work/$3" 2>/dev/null) ;;
+    testlib) bare "$2" in "$work/$3" "$work/sol" 2>/dev/null || status=$? ;;
+    kattis) bare "$2" in "$work/sol" "$work/feedback" <"$work/$3" || status=$? ;;
+    cms) status=$(bare "$2" in "$work/sol" "$work/$3" 2>/dev/null) ;;
     esac
     echo "$status"
 }
