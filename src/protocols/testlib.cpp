@@ -57,13 +57,15 @@ bool write_report(const char* path, const std::string& contents)
 
 testlib_protocol::testlib_protocol(int argc, char** argv)
 {
-    const char* positional[5] = {};
+    // INPUT OUTPUT ANSWER REPORT -appes, as far as they are given.
+    constexpr int most_positional = 5;
+    const char* positional[most_positional] = {};
     int count = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--testset" || argument == "--group")
             ++i;
-        else if (count < 5)
+        else if (count < most_positional)
             positional[count++] = argv[i];
     }
     too_few_ = count < 3;
@@ -107,8 +109,9 @@ int testlib_protocol::report(const run_outcome& told) const
                                         : message + "\n";
     if (!write_report(report_, contents)) {
         const run_outcome unwritten = failure_of(outcome::report_unwritable, "the report file '" + escaped_bytes(report_) + "'");
-        std::fprintf(stderr, "FAIL %s, to tell: %s\n", outcome_description(unwritten).c_str(), message.c_str());
-        return judgement_for(judgement::failure).exit_status;
+        const testlib_judgement& failed = judgement_for(judgement::failure);
+        std::fprintf(stderr, "%s %s, to tell: %s\n", failed.word, outcome_description(unwritten).c_str(), message.c_str());
+        return failed.exit_status;
     }
     std::fprintf(stderr, "the message is in the report file '%s'\n", escaped_bytes(report_).c_str());
     return judged.exit_status;
