@@ -25,10 +25,17 @@ diff <(dpkg-deb --fsys-tarfile "$packages/checkers_${version}_${architecture}.de
     sed 's|^\./usr/||; s|/$||' | sort) <(cd "$work/$tarball" && find lib/checkers -mindepth 1 | sort) ||
     fail "the .deb and the .tar.gz hold different files in lib/checkers"
 
-printf '1 2 3\n' >"$work/same"
-printf '1\n2\n3\n' >"$work/sol"
-printf '1 2 4\n' >"$work/differs"
 mkdir "$work/feedback"
+# An answer that each kind accepts as it is, and one it rejects.
+answers() {
+    if [ "$1" = yesnocmp ]; then
+        printf 'yes no yes\n' | tee "$work/sol" >"$work/same"
+        printf 'yes no no\n' >"$work/differs"
+    else
+        printf '1 2 3\n' | tee "$work/sol" >"$work/same"
+        printf '1 2 4\n' >"$work/differs"
+    fi
+}
 # judge PROTOCOL BINARY OUT: what the judge reads of the verdict, from a run
 # under the stack limit that judges give contestants.
 bare() { (ulimit -s 32 && exec env -i "$@"); }
@@ -51,6 +58,7 @@ for protocol in "${protocols[@]}"; do
         if readelf --program-headers --dynamic "$binary" | grep -qE 'INTERP|NEEDED'; then
             fail "$protocol/$checker is not statically linked"
         fi
+        answers "$checker"
         [ "$(judge "$protocol" "$binary" same)" = "${accepted[$protocol]}" ] || fail "$protocol/$checker does not accept"
         [ "$(judge "$protocol" "$binary" differs)" = "${rejected[$protocol]}" ] || fail "$protocol/$checker does not reject"
     done
