@@ -138,6 +138,38 @@ void long_digit_string(const file_pair& files, generator& random)
     print_both(files, "\n");
 }
 
+// 1,000,000 integers of 30 to 300 digits, some negative, 5 a line; the
+// other layout writes the sol file's one a line, with a plus sign and
+// leading zeros.
+void big_integers(const file_pair& files, generator& random, bool other_layout)
+{
+    std::uniform_int_distribution<int> length(30, 300);
+    std::uniform_int_distribution<int> digit('0', '9');
+    char digits[301];
+    for (int i = 1; i <= 1'000'000; ++i) {
+        const int count = length(random);
+        digits[0] = static_cast<char>(std::uniform_int_distribution<int>('1', '9')(random));
+        for (int d = 1; d < count; ++d)
+            digits[d] = static_cast<char>(digit(random));
+        const char* const sign = random() % 4 == 0 ? "-" : "";
+        std::fprintf(files.out, "%s%.*s%c", sign, count, digits, i % 5 == 0 ? '\n' : ' ');
+        if (other_layout)
+            std::fprintf(files.sol, "%s00%.*s\n", *sign == '-' ? "-" : "+", count, digits);
+        else
+            std::fprintf(files.sol, "%s%.*s%c", sign, count, digits, i % 5 == 0 ? '\n' : ' ');
+    }
+}
+
+void big_integers(const file_pair& files, generator& random)
+{
+    big_integers(files, random, false);
+}
+
+void big_integers_in_other_layout(const file_pair& files, generator& random)
+{
+    big_integers(files, random, true);
+}
+
 // A word of 1 to 12 letters of either case, digits and punctuation, such
 // as the answers of a problem that prints names or codes.
 void random_word(char* word, int& length, generator& random)
@@ -235,6 +267,8 @@ constexpr workload workloads[] = {
     {"mixed_real_forms", mixed_real_forms},
     {"nearby_reals", nearby_reals},
     {"long_digit_string", long_digit_string},
+    {"big_integers", big_integers},
+    {"big_integers_in_other_layout", big_integers_in_other_layout},
     {"words", words},
     {"words_in_other_layout", words_in_other_layout},
     {"answers", answers},

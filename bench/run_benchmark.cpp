@@ -44,6 +44,7 @@ constexpr program exact_explainer{"explaincmp exact", "explaincmp", "exact", "ex
 constexpr program nearcmp{"nearcmp", "nearcmp", "unused", checker_accepts};
 constexpr program real_baseline{"fscanf %lf", "bench/fscanf_real_baseline", "unused", checker_accepts};
 constexpr program near_explainer{"explaincmp near", "explaincmp", "near", "nearcmp: Accepted: "};
+constexpr program bigcmp{"bigcmp", "bigcmp", "unused", checker_accepts};
 constexpr program tokencmp{"tokencmp", "tokencmp", "unused", checker_accepts};
 constexpr program casecmp{"casecmp", "casecmp", "unused", checker_accepts};
 constexpr program yesnocmp{"yesnocmp", "yesnocmp", "unused", checker_accepts};
@@ -72,6 +73,10 @@ constexpr comparison comparisons[] = {
     {"mixed_real_forms", 4'000'000, nearcmp, real_baseline, &near_explainer},
     {"nearby_reals", 5'000'000, nearcmp, real_baseline, &near_explainer},
     {"long_digit_string", 1, nearcmp, real_baseline, &near_explainer},
+    {"wide_integers", 5'000'000, bigcmp, integer_baseline, nullptr},
+    {"integers_in_other_layout", 5'000'000, bigcmp, integer_baseline, nullptr},
+    {"big_integers", 1'000'000, bigcmp, integer_baseline, nullptr},
+    {"big_integers_in_other_layout", 1'000'000, bigcmp, integer_baseline, nullptr},
     {"words", 6'000'000, tokencmp, token_baseline, nullptr},
     {"words_in_other_layout", 6'000'000, tokencmp, token_baseline, nullptr},
     {"words", 6'000'000, casecmp, token_baseline, nullptr},

@@ -63,7 +63,7 @@ std::vector<std::string> parted_at(const std::string& text, std::size_t offset)
 template <class Kind>
 class AlikeStretch : public testing::Test {};
 
-using kinds = testing::Types<integer_kind, real_kind, token_kind, case_kind, line_kind>;
+using kinds = testing::Types<integer_kind, real_kind, big_integer_kind, token_kind, case_kind, line_kind>;
 TYPED_TEST_SUITE(AlikeStretch, kinds);
 
 // Each change on either side: in a short text at every offset, and in one
@@ -104,7 +104,7 @@ TYPED_TEST(AlikeStretch, FilesPartedAnywhereReachTheReferenceVerdict)
 template <class Kind>
 class AlikeStretchOfNumbers : public testing::Test {};
 
-using number_kinds = testing::Types<integer_kind, real_kind>;
+using number_kinds = testing::Types<integer_kind, real_kind, big_integer_kind>;
 TYPED_TEST_SUITE(AlikeStretchOfNumbers, number_kinds);
 
 // Text that is no value, in both files alike, ends the run there, accepted,

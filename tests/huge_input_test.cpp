@@ -162,6 +162,13 @@ TEST(HugeInput, TokenOf300MegabytesOfDigits)
     SCOPED_TRACE("memory capped");
     expect_report(run_with_capped_memory(exactcmp, nines, nines), accepted);
     expect_report(run_with_capped_memory(nearcmp, sol[3], one_third), accepted);
+    // bigcmp compares the whole numbers: 42 behind its zeros is 42, and the
+    // nines are no other number of nines.
+    const std::string more_nines = write_repeated(folder, "more_nines", "+0", "9", token_length + 1, "");
+    expect_report(run_with_capped_memory(BIGCMP_PATH, {"x", nines, nines}), accepted);
+    expect_report(run_with_capped_memory(BIGCMP_PATH, {"x", forty_two, sol[2]}), accepted);
+    expect_report(run_with_capped_memory(BIGCMP_PATH, {"x", more_nines, nines}), wrong_answer);
+    expect_report(run_with_capped_memory(BIGCMP_PATH, {"x", sol[0], nines}), wrong_answer);
 
     // explaincmp tells a saturated number from its whole token, and where two
     // long tokens part: here only at their last byte.

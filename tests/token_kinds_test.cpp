@@ -147,6 +147,8 @@ TEST(CaseVerdicts, OnlyAsciiLettersHaveACase)
         {"A", "a\0"s, wrong},
         {std::string(40, 'Q') + "z", std::string(40, 'q') + "Z", accepted},
         {std::string(40, 'Q') + "z", std::string(40, 'q') + "y", wrong},
+        {std::string(20, 'a') + "[", std::string(20, 'A') + "{", wrong},
+        {std::string(20, 'a') + "@", std::string(20, 'A') + "`", wrong},
     });
 }
 
@@ -169,10 +171,10 @@ TEST(YesNoVerdicts, TheOutTokenMustBeAnAnswer)
     std::string answers;
     for (int i = 0; i < 2000; ++i)
         answers += i % 3 == 0 ? "yes\n" : "No ";
-    expect_verdicts<yes_no_kind>({
-        {answers + "maybe " + answers, answers + "maybe " + answers, wrong},
-        {answers + answers, answers + answers, accepted},
-    });
+    std::vector<verdict_case> alike = {{answers + answers, answers + answers, accepted}};
+    for (const char* other : {"maybe", "yess", "yesno", "noo", "nono", "noyes", "n", "ye", "y\0s", "YES\xa0"})
+        alike.push_back({answers + other + "\n" + answers, answers + other + "\n" + answers, wrong});
+    expect_verdicts<yes_no_kind>(alike);
 }
 
 TEST(LineVerdicts, LinesPairUpAsSequencesOfTokens)
@@ -197,7 +199,7 @@ TEST(LineVerdicts, LinesPairUpAsSequencesOfTokens)
 
 // Tokens of every length about the buffer's capacity and multiples of it,
 // alone or after other text, the same or parting at the first, a middle or
-// the last byte, or one byte longer.
+// the last byte, one byte longer, or cut in two where a buffer ends.
 template <class Kind>
 class LongTokens : public testing::Test {};
 
@@ -215,6 +217,9 @@ TYPED_TEST(LongTokens, AreComparedWholeInLockstep)
             const std::string text = head + token + " z";
             std::vector<std::string> others = {head + token + "a z", head + token.substr(1) + " z",
                                                head + token.substr(0, length - 1) + " z"};
+            // Cut in two where the buffer ends inside the token.
+            if (length > capacity)
+                others.push_back(head + token.substr(0, capacity) + " " + token.substr(capacity) + " z");
             for (const std::size_t at : {std::size_t{0}, length / 2, capacity - head.size(), length - 1}) {
                 if (at >= length)
                     continue;

@@ -50,10 +50,16 @@ template <class Kind, class Observer>
     // Where every read there gives a value that matches itself, and nobody
     // watches, there is nothing to read; one that watches no value hears
     // only how many there were.
-    if constexpr (blind_to_values<Observer> && passes_alike_stretches<Kind>) {
+    bool all_match = false;
+    if constexpr (blind_to_values<Observer> && passes_alike_stretches<Kind>)
+        all_match = true;
+    else if constexpr (blind_to_values<Observer> && tells_self_matches_of_stretches<Kind>)
+        all_match = Kind::all_match_themselves(out_start, out_start + length);
+    if (all_match) {
         out.consume_to(out_start + length);
         sol.consume_to(sol_start + length);
-        if constexpr (!std::same_as<Observer, silent_observer>)
+        if constexpr (blind_to_values<Observer> && !std::same_as<Observer, silent_observer> &&
+                      (passes_alike_stretches<Kind> || tells_self_matches_of_stretches<Kind>))
             observer.after_alike_stretch(out, sol, Kind::values_in_alike(out_start, length));
     }
     // Each read ends inside the stretch, and the last one at its end.

@@ -3,7 +3,8 @@
 // place, in the reader's buffer, which holds any token of up to its capacity
 // whole; a longer one is held only in part, and two tokens are then compared
 // in lockstep, one buffer's worth at a time, so that memory never grows with
-// a token.
+// a token. The same holding and lockstep serve other runs of bytes, such as
+// the digits of a number of any length.
 #pragma once
 
 #include <algorithm>
@@ -29,23 +30,26 @@ struct token_value {
     bool may_continue = false;
 };
 
-namespace token_detail {
-
-// read_token_in_place for a token near the buffer's end or longer than a
-// block. Not inlined: it is rare, and the pair loop keeps its registers.
-[[gnu::noinline]] inline void read_long_or_last_token(stream_reader& in, token_value& token)
+// The run at the cursor that `end_of_part` finds, held whole where it fits:
+// for a token, the rare case (near the buffer's end, or longer than a block);
+// for other runs of bytes, such as the digits of a number, all of them. Not
+// inlined, so that the pair loop keeps its registers; and it gives the run
+// back rather than writing to a place of the caller's, which would keep the
+// caller's values in memory.
+template <const char* (*end_of_part)(const char*, const char*)>
+[[gnu::noinline]] token_value read_held_run(stream_reader& in)
 {
-    const char* const end = end_of_held_run<end_of_token>(in);
-    token.start = in.cursor();
-    token.length = static_cast<std::size_t>(end - in.cursor());
-    token.may_continue = token.length == stream_reader::capacity;
+    const char* const end = end_of_held_run<end_of_part>(in);
+    token_value run;
+    run.start = in.cursor();
+    run.length = static_cast<std::size_t>(end - in.cursor());
+    run.may_continue = run.length == stream_reader::capacity;
     alignas(16) char first[block_size] = {};
-    std::copy_n(token.start, std::min<std::size_t>(token.length, block_size), first);
-    token.first_bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(first));
+    std::copy_n(run.start, std::min<std::size_t>(run.length, block_size), first);
+    run.first_bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(first));
     in.consume_to(end);
+    return run;
 }
-
-}  // namespace token_detail
 
 // The token at the cursor, whose first byte is not white space and lies
 // before limit(); consumes the part that the buffer holds. A token that ends
@@ -65,7 +69,7 @@ inline void read_token_in_place(stream_reader& in, token_value& token)
             return;
         }
     }
-    token_detail::read_long_or_last_token(in, token);
+    token = read_held_run<end_of_token>(in);
 }
 
 // After white space, the next token; input_ended when only white space is left.
@@ -93,31 +97,32 @@ inline int read_token(stream_reader& in, token_value& token)
     return value_stored;
 }
 
-// Reads the next part of a token that went on to the end of the reader's
-// buffer: the bytes of the next fill up to white space, none once the token
-// has ended (at white space, or with the stream).
-inline void read_next_part(stream_reader& in, token_value& token)
+// Reads the next part of a run that went on to the end of the reader's
+// buffer: the bytes of the next fill up to the run's end, none once it has
+// ended (at a byte that ends it, or with the stream).
+template <const char* (*end_of_part)(const char*, const char*)>
+void read_next_part(stream_reader& in, token_value& run)
 {
-    token = token_value{};
+    run = token_value{};
     if (in.refill())
-        read_token_in_place(in, token);
+        run = read_held_run<end_of_part>(in);
 }
 
-// Whether two tokens are the same under `same_bytes(a, b, count)`, a
-// byte-for-byte equivalence, reading the rest of either token that goes on
-// past its reader's buffer. Only the parts that both hold at a time are
-// compared, so that no byte is kept beyond the buffers. Stops at the first
-// difference, with the readers inside the tokens; otherwise leaves both
-// readers at their token's end.
-template <class SameBytes>
+// Whether two runs of bytes are the same under `same_bytes(a, b, count)`, a
+// byte-for-byte equivalence, reading the rest of either run that goes on
+// past its reader's buffer; a run ends where `end_of_part` says (tokens at
+// white space). Only the parts that both hold at a time are compared, so that
+// no byte is kept beyond the buffers. Stops at the first difference, with the
+// readers inside the runs; otherwise leaves both readers at their run's end.
+template <class SameBytes, const char* (*end_of_part)(const char*, const char*) = end_of_token>
 bool tokens_match(token_value out, token_value sol, stream_reader& out_reader, stream_reader& sol_reader,
                   SameBytes same_bytes)
 {
     for (;;) {
         if (out.length == 0 && out.may_continue)
-            read_next_part(out_reader, out);
+            read_next_part<end_of_part>(out_reader, out);
         if (sol.length == 0 && sol.may_continue)
-            read_next_part(sol_reader, sol);
+            read_next_part<end_of_part>(sol_reader, sol);
         if (out.length == 0 || sol.length == 0)
             return out.length == 0 && sol.length == 0;
         const std::size_t count = std::min(out.length, sol.length);

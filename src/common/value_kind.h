@@ -51,6 +51,15 @@ concept tells_self_matches = requires(const typename Kind::value_type& value) {
     { Kind::matches_itself(value) } -> std::same_as<bool>;
 };
 
+// Such a kind may also tell it of a whole stretch that reads alike, which
+// ends at a token's end: all_match_themselves(begin, end). Where nobody
+// watches, the run passes a stretch of which it says so whole, and reads any
+// other value by value.
+template <class Kind>
+concept tells_self_matches_of_stretches = requires(const char* begin) {
+    { Kind::all_match_themselves(begin, begin) } -> std::same_as<bool>;
+};
+
 // A kind where every read that starts inside a stretch that reads alike gives
 // a value that matches itself (any token is a value) says so; where nobody
 // watches the values, the run passes such a stretch whole, without reading it

@@ -42,9 +42,24 @@ inline constexpr auto sign_bytes = byte_table([](int c) { return c == '+' || c =
 // What the digits before a leftover run of up to 7 are weighted by.
 inline constexpr std::uint32_t small_powers_of_ten[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000};
 
-// The value of 1 to 19 digits and a sign, saturated. A number is read from
-// its front in runs of 8 or 16 digits and what is left after them; each range
-// of lengths takes a branch that a file of like numbers predicts.
+// The number that 1 to 19 digits spell, which always fits in 64 unsigned
+// bits. A number is read from its front in runs of 8 or 16 digits and what is
+// left after them; each range of lengths takes a branch that a file of like
+// numbers predicts.
+inline std::uint64_t buffered_magnitude(const char* digits, int count)
+{
+    if (count <= 8)
+        return leading_digits_value(digits, count);
+    if (count < 16) {
+        const int rest = count - 8;
+        return std::uint64_t{leading_digits_value(digits, 8)} * small_powers_of_ten[rest] +
+               leading_digits_value(digits + 8, rest);
+    }
+    const int rest = count - 16;
+    return sixteen_digits_value(digits) * small_powers_of_ten[rest] + leading_digits_value(digits + 16, rest);
+}
+
+// The value of 1 to 19 digits and a sign, saturated.
 inline std::int64_t buffered_digits_value(const char* digits, int count, bool negative)
 {
     if (count <= 8) {
@@ -52,15 +67,8 @@ inline std::int64_t buffered_digits_value(const char* digits, int count, bool ne
         const auto magnitude = static_cast<std::int32_t>(leading_digits_value(digits, count));
         return negative ? -magnitude : magnitude;
     }
-    if (count < 16) {
-        const int rest = count - 8;
-        const std::uint64_t magnitude =
-            std::uint64_t{leading_digits_value(digits, 8)} * small_powers_of_ten[rest] + leading_digits_value(digits + 8, rest);
-        return signed_integer(negative, magnitude);
-    }
-    const int rest = count - 16;
-    const std::uint64_t magnitude = sixteen_digits_value(digits) * small_powers_of_ten[rest] + leading_digits_value(digits + 16, rest);
-    return saturated_integer(negative, magnitude);
+    const std::uint64_t magnitude = buffered_magnitude(digits, count);
+    return count < 16 ? signed_integer(negative, magnitude) : saturated_integer(negative, magnitude);
 }
 
 // After white space: when the buffer holds an optional sign, 1 to 19 digits

@@ -26,9 +26,16 @@ struct integer_kind {
     // Two numbers written alike match at once; any others by their values.
     static bool values_match(const value_type& out, const value_type& sol)
     {
-        if (out.length != 0 && out.length == sol.length && same_text(out, sol)) [[likely]]
+        if (written_alike(out, sol)) [[likely]]
             return true;
         return values_match(as_integer(out), as_integer(sol));
+    }
+
+    // Whether two numbers kept in the buffer are the same text, and so the
+    // same number.
+    static bool written_alike(const value_type& out, const value_type& sol)
+    {
+        return out.length != 0 && out.length == sol.length && same_text(out, sol);
     }
 
     // The rule on two values: they match only when equal.

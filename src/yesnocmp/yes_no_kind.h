@@ -2,9 +2,14 @@
 // token must also be "yes" or "no" in some case.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+
 #include "common/letter_case.h"
+#include "common/scanning.h"
 #include "common/stream_reader.h"
 #include "common/token.h"
+#include "common/values_in_stretch.h"
 
 struct yes_no_kind {
     using value_type = token_value;
@@ -23,6 +28,33 @@ struct yes_no_kind {
 
     // Only an answer matches itself.
     static bool matches_itself(const value_type& token) { return is_answer(token); }
+
+    // The values in a stretch that reads alike, for a run that counts them.
+    static std::uint64_t values_in_alike(const char* stretch, std::ptrdiff_t length) { return tokens_in(stretch, length); }
+
+    // Whether the bytes from `p` to `end`, which is white space after a
+    // token, hold only answers. The bytes after `end` are readable (the
+    // reader's padding). Each token is told from the four bytes at its start
+    // without a branch on which answer it is, which answers in no order would
+    // mispredict: OR-ing 0x20 maps a byte onto y, e, s, n or o only from that
+    // letter in either case.
+    static bool all_match_themselves(const char* p, const char* end)
+    {
+        for (;;) {
+            while (p != end && white_space_bytes[static_cast<unsigned char>(*p)])
+                ++p;
+            if (p == end)
+                return true;
+            std::uint32_t bytes;  // little-endian, as on every x86
+            std::memcpy(&bytes, p, sizeof bytes);
+            const bool yes = ((bytes | 0x202020) & 0xFFFFFF) == 0x736579 && white_space_bytes[bytes >> 24];
+            const bool no = ((bytes | 0x2020) & 0xFFFF) == 0x6F6E && white_space_bytes[(bytes >> 16) & 0xFF];
+            const int length = 3 * yes + 2 * no;
+            if (length == 0)
+                return false;
+            p += length;
+        }
+    }
 
     static bool is_answer(const value_type& token)
     {

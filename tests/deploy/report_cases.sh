@@ -37,6 +37,11 @@ cases_nearcmp() {
     expect $'0\nWrong answer' 0 '1' '1.000002'
 }
 
+cases_bigcmp() {
+    expect $'10\nAccepted' 0 '-000 123456789012345678901234567890' $'+0\r\n0123456789012345678901234567890\r\n'
+    expect $'0\nWrong answer' 0 '18446744073709551616' '18446744073709551615'
+}
+
 cases_tokencmp() {
     expect $'10\nAccepted' 0 'a b' $'a\r\nb\r\n'
     expect $'0\nWrong answer' 0 'a' $'a\001'

@@ -50,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     check_run<integer_kind>(texts->out, texts->sol, texts->padding, "exactcmp");
     check_run<real_kind>(texts->out, texts->sol, texts->padding, "nearcmp");
+    check_run<big_integer_kind>(texts->out, texts->sol, texts->padding, "bigcmp");
     check_run<token_kind>(texts->out, texts->sol, texts->padding, "tokencmp");
     check_run<case_kind>(texts->out, texts->sol, texts->padding, "casecmp");
     check_run<yes_no_kind>(texts->out, texts->sol, texts->padding, "yesnocmp");

@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "bigcmp/big_integer_kind.h"
 #include "casecmp/case_kind.h"
 #include "common/value_kind.h"
 #include "common/verdict.h"
 #include "exactcmp/integer_kind.h"
 #include "linecmp/line_kind.h"
 #include "nearcmp/real_kind.h"
+#include "reference/big_integer_reference.h"
 #include "reference/integer_reference.h"
 #include "reference/real_reference.h"
 #include "reference/token_reference.h"
@@ -30,6 +32,11 @@ inline reference_read<std::int64_t> read_reference(integer_kind, std::string_vie
 inline reference_read<double> read_reference(real_kind, std::string_view text)
 {
     return read_real_reference(text);
+}
+
+inline reference_read<std::string> read_reference(big_integer_kind, std::string_view text)
+{
+    return read_big_integer_reference(text);
 }
 
 template <class Kind>
@@ -49,6 +56,11 @@ inline bool references_match(integer_kind, std::int64_t out, std::int64_t sol)
 inline bool references_match(real_kind, double out, double sol)
 {
     return real_kind::values_match(out, sol);
+}
+
+inline bool references_match(big_integer_kind, const std::string& out, const std::string& sol)
+{
+    return out == sol;
 }
 
 inline bool references_match(token_kind, const std::string& out, const std::string& sol)
