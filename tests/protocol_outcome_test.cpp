@@ -16,10 +16,10 @@ TEST(TestlibProtocol, Outcomes)
 {
     const std::vector<std::string> files = {"in", "{out}", "{sol}"};
     expect_protocol_runs("testlib", "exactcmp", {
-        {"accepted", "1 2 3", "1\n2\n3\n", files, 0, "ok 3 values matched, and both files ended\n"},
+        {"accepted", "1 2 3", "1\n2\n3\n", files, 0, "ok every value matched, and both files ended\n"},
         {"accepted at text", "7 x", "7 y", files, 0,
-         "ok 1 value matched, then both files have text that is not a value, which is not compared\n"},
-        {"accepted, nothing in either", "", " \n", files, 0, "ok 0 values matched, and both files ended\n"},
+         "ok every value matched, then both files have text that is not a value, which is not compared\n"},
+        {"accepted, nothing in either", "", " \n", files, 0, "ok every value matched, and both files ended\n"},
         {"values differ", "1 2 6", "1 2 5", files, 1, "wrong answer 3rd values differ - expected: '5', found: '6'\n"},
         {"values differ, ordinal in the teens", "0 0 0 0 0 0 0 0 0 0 0 1", "0 0 0 0 0 0 0 0 0 0 0 2", files, 1,
          "wrong answer 12th values differ - expected: '2', found: '1'\n"},
@@ -63,7 +63,7 @@ TEST(TestlibProtocol, ReportFile)
          input::none, {{"report", "wrong answer 1st values differ - expected: '6', found: '5'\n"}}},
         {"XML with -appes", "5 <&>", "5 <&>", {"in", "{out}", "{sol}", "{folder}/report", "-appes"}, 0,
          "the message is in the report file '{folder}/report'\n", "", input::none,
-         {{"report", "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"accepted\">1 value matched, then "
+         {{"report", "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"accepted\">every value matched, then "
                      "both files have text that is not a value, which is not compared</result>\n"}}},
         {"XML escapes the echoed tokens", "x<y", "1", {"in", "{out}", "{sol}", "{folder}/report", "-appes"}, 2,
          "the message is in the report file '{folder}/report'\n", "", input::none,
@@ -74,7 +74,7 @@ TEST(TestlibProtocol, ReportFile)
          {{"report", "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"fail\">the answer file does "
                      "not open: '{missing}' (No such file or directory)</result>\n"}}},
         {"report that cannot be written", "5", "5", {"in", "{out}", "{sol}", "{out}/report"}, 3,
-         "FAIL cannot write the report file '{out}/report', to tell: ok 1 value matched, and both files ended\n"},
+         "FAIL cannot write the report file '{out}/report', to tell: ok every value matched, and both files ended\n"},
         {"report in a missing folder", "5", "6", {"in", "{out}", "{sol}", "{missing}/report"}, 3,
          "FAIL cannot write the report file '{missing}/report', to tell: wrong answer 1st values differ - expected: '6', found: '5'\n"},
         {"--testset and --group anywhere are ignored", "5", "6",
@@ -82,7 +82,7 @@ TEST(TestlibProtocol, ReportFile)
          "wrong answer 1st values differ - expected: '6', found: '5'\n"},
         {"arguments past -appes are ignored", "5", "5", {"in", "{out}", "{sol}", "{folder}/report", "-appes", "x", "y"}, 0,
          "the message is in the report file '{folder}/report'\n", "", input::none,
-         {{"report", "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"accepted\">1 value matched, and "
+         {{"report", "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"accepted\">every value matched, and "
                      "both files ended</result>\n"}}},
     });
 }
@@ -113,7 +113,7 @@ TEST(TestlibProtocol, ValuesThatMatchNothing)
 {
     const std::vector<std::string> files = {"in", "{out}", "{sol}"};
     expect_protocol_runs("testlib", "yesnocmp", {
-        {"answers in any case", "YES no", "yes No", files, 0, "ok 2 values matched, and both files ended\n"},
+        {"answers in any case", "YES no", "yes No", files, 0, "ok every value matched, and both files ended\n"},
         {"answers differ", "yes yes", "yes no", files, 1, "wrong answer 2nd values differ - expected: 'no', found: 'yes'\n"},
         {"out neither", "yes maybe", "yes no", files, 2,
          "wrong output format the 2nd value is none that can match - expected: 'no', found: 'maybe'\n"},
@@ -144,9 +144,9 @@ TEST(KattisProtocol, Outcomes)
     };
     expect_protocol_runs("kattis", "exactcmp", {
         {"accepted, from a file", "1 2 3", "1\n2\n3\n", files, 42, "", "", input::out_file,
-         message("accepted: 3 values matched, and both files ended")},
+         message("accepted: every value matched, and both files ended")},
         {"accepted, from a pipe", "1 2 3", "1\n2\n3\n", files, 42, "", "", input::out_piped,
-         message("accepted: 3 values matched, and both files ended")},
+         message("accepted: every value matched, and both files ended")},
         {"wrong answer, from a pipe", "1 2 6", "1 2 5", files, 43, "", "", input::out_piped,
          message("wrong answer: 3rd values differ - expected: '5', found: '6'")},
         {"text where a value is due", "x", "5", files, 43, "", "", input::out_file,
@@ -154,7 +154,7 @@ TEST(KattisProtocol, Outcomes)
         {"nothing on standard input", none, "5", files, 43, "", "", input::none,
          message("wrong answer: the output ended at the 1st value - expected: '5'")},
         {"a feedback folder with a slash", "5", "5", {"in", "{sol}", "{feedback}/"}, 42, "", "", input::out_piped,
-         message("accepted: 1 value matched, and both files ended")},
+         message("accepted: every value matched, and both files ended")},
         // The validator stops at the first pair and leaves the rest of the pipe unread.
         {"a long output rejected at once", "0 " + std::string(1 << 20, '1'), "1", files, 43, "", "", input::out_piped,
          message("wrong answer: 1st values differ - expected: '1', found: '0'")},
@@ -178,7 +178,7 @@ TEST(KattisProtocol, JudgeErrors)
          "judge error: this validator takes no flags, and was given 'float_tolerance'\n", "", input::out_piped,
          error("judge error: this validator takes no flags, and was given 'float_tolerance'")},
         {"feedback folder missing", "1", "1", {"in", "{sol}", "{missing}"}, 1,
-         "judge error: cannot write '{missing}/judgemessage.txt', to tell: accepted: 1 value matched, and both files ended\n",
+         "judge error: cannot write '{missing}/judgemessage.txt', to tell: accepted: every value matched, and both files ended\n",
          "", input::out_piped},
         {"feedback folder that is a file", "1", "2", {"in", "{sol}", "{out}"}, 1,
          "judge error: cannot write '{out}/judgemessage.txt', to tell: wrong answer: 1st values differ - expected: '2', found: '1'\n",

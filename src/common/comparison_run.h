@@ -58,8 +58,7 @@ template <class Kind, class Observer>
     if (all_match) {
         out.consume_to(out_start + length);
         sol.consume_to(sol_start + length);
-        if constexpr (blind_to_values<Observer> && !std::same_as<Observer, silent_observer> &&
-                      (passes_alike_stretches<Kind> || tells_self_matches_of_stretches<Kind>))
+        if constexpr (requires { observer.after_alike_stretch(out, sol, Kind::values_in_alike(out_start, length)); })
             observer.after_alike_stretch(out, sol, Kind::values_in_alike(out_start, length));
     }
     // Each read ends inside the stretch, and the last one at its end.
@@ -97,6 +96,15 @@ bool values_match_of(const typename Kind::value_type& out_value, const typename 
         return Kind::values_match(out_value, sol_value);
 }
 
+// Tells an observer that asks for it the results of the two reads that ended
+// the run without a pair of values.
+template <class Observer>
+void tell_last_reads(Observer& observer, int out_result, int sol_result)
+{
+    if constexpr (requires { observer.after_last_reads(out_result, sol_result); })
+        observer.after_last_reads(out_result, sol_result);
+}
+
 // Reads value pairs until they differ (wrong answer) or until both reads of a
 // pair give the same result without a value (accepted). The sol side is read
 // even when the out side gave no value, and only two stored values are compared.
@@ -118,10 +126,14 @@ verdict compare_streams(Stream& out, Stream& sol, Observer&& observer = Observer
         observer.after_read(stream_side::out, out, out_result, out_value);
         const int sol_result = Kind::read_value(sol, sol_value);
         observer.after_read(stream_side::sol, sol, sol_result, sol_value);
-        if (out_result != sol_result)
+        if (out_result != sol_result) {
+            tell_last_reads(observer, out_result, sol_result);
             return verdict::wrong_answer;
-        if (out_result != value_stored)
+        }
+        if (out_result != value_stored) {
+            tell_last_reads(observer, out_result, sol_result);
             return verdict::accepted;
+        }
         const bool matched = values_match_of<Kind>(out_value, sol_value, out, sol);
         observer.after_match(out_value, sol_value, matched);
         if (!matched)

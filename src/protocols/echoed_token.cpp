@@ -71,7 +71,13 @@ std::string echoed_token(std::FILE* file, const stream_reader& in, std::uint64_t
     std::uint64_t first = start;
     bool cut_before = false;
     if (start < in.fill_offset()) {
-        reread = reread_token(file, start, in.fill_offset());
+        // The reader's offsets count from where its file stood when reading
+        // began, which the file's position now tells.
+        const std::uint64_t buffered = in.offset() + static_cast<std::uint64_t>(in.limit() - in.cursor());
+        const off_t position = ftello(file);
+        const std::uint64_t base = position >= 0 ? static_cast<std::uint64_t>(position) - buffered : 0;
+        reread = reread_token(file, base + start, base + in.fill_offset());
+        reread.offset -= base;
         first = reread.offset;
         window = reread.bytes;
     }

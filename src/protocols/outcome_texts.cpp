@@ -6,16 +6,15 @@ namespace {
 
 struct outcome_text {
     judgement judged;
-    // {pairs} is how many pairs matched ("3 values"), {nth} the deciding
-    // pair's ordinal, {found} and {expected} the out and sol tokens there,
-    // {detail} what a failure names.
+    // {nth} is the deciding pair's ordinal, {found} and {expected} the out
+    // and sol tokens there, {detail} what a failure names.
     const char* text;
 };
 
 // Indexed by outcome.
 constexpr outcome_text texts[] = {
-    {judgement::accepted, "{pairs} matched, and both files ended"},
-    {judgement::accepted, "{pairs} matched, then both files have text that is not a value, which is not compared"},
+    {judgement::accepted, "every value matched, and both files ended"},
+    {judgement::accepted, "every value matched, then both files have text that is not a value, which is not compared"},
     {judgement::wrong_answer, "{nth} values differ - expected: '{expected}', found: '{found}'"},
     {judgement::wrong_answer, "the output ended at the {nth} value - expected: '{expected}'"},
     {judgement::wrong_answer, "the output has a {nth} value where the answer has ended - found: '{found}'"},
@@ -34,11 +33,6 @@ constexpr outcome_text texts[] = {
 const outcome_text& text_of(outcome reached)
 {
     return texts[static_cast<int>(reached)];
-}
-
-std::string pairs_matched(std::uint64_t matched)
-{
-    return std::to_string(matched) + (matched == 1 ? " value" : " values");
 }
 
 }  // namespace
@@ -76,9 +70,7 @@ std::string outcome_description(const run_outcome& told)
         const std::size_t close = rest.find('}', open);
         described += rest.substr(0, open);
         const std::string_view field = rest.substr(open + 1, close - open - 1);
-        if (field == "pairs")
-            described += pairs_matched(told.matched);
-        else if (field == "nth")
+        if (field == "nth")
             described += ordinal(told.matched + 1);
         else if (field == "found")
             described += told.found;

@@ -3,12 +3,56 @@
 // the files and of telling the outcome around them.
 #pragma once
 
+#include <cstdio>
+#include <sys/stat.h>
+
 #include "common/comparison_run.h"
 #include "common/stream_reader.h"
 #include "common/value_kind.h"
 #include "named_files.h"
 #include "outcome_recorder.h"
+#include "run_end_observer.h"
 #include "run_outcome.h"
+
+// Where a regular file's reading begins, so that it can be read again from
+// there; -1 for anything else, such as a pipe.
+inline off_t start_of_rereadable(std::FILE* file)
+{
+    struct stat status;
+    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    return ftello(file);
+}
+
+// The run over the two files, told in full. Keeping where each read ends
+// costs the pair loop a store a read, so where both files can be read again,
+// the run is first watched only for how it ended, which is all that an
+// accepted run tells, and a run that must name its deciding pair and echo
+// its tokens is made again, watched in full: it reads the same bytes to the
+// same end. A pipe is read once, watched in full.
+template <class Kind>
+run_outcome run_and_tell(const named_files& files)
+{
+    // Static, so that the run fits a judge's tightest stack limit.
+    static stream_reader::buffer out_buffer;
+    static stream_reader::buffer sol_buffer;
+    const off_t out_start = start_of_rereadable(files.out);
+    const off_t sol_start = start_of_rereadable(files.sol);
+    if (out_start >= 0 && sol_start >= 0) {
+        stream_reader out(files.out, out_buffer);
+        stream_reader sol(files.sol, sol_buffer);
+        run_end_observer end;
+        const run_outcome ended = end.outcome(compare_streams<Kind>(out, sol, end));
+        if (!echoes_tokens(ended.reached) || fseeko(files.out, out_start, SEEK_SET) != 0 ||
+            fseeko(files.sol, sol_start, SEEK_SET) != 0)
+            return ended;
+    }
+    stream_reader out(files.out, out_buffer);
+    stream_reader sol(files.sol, sol_buffer);
+    outcome_recorder<Kind> recorder;
+    const verdict reached = compare_streams<Kind>(out, sol, recorder);
+    return recorder.outcome(reached, files.out, out, files.sol, sol);
+}
 
 // The whole program. A Protocol is made from the command line, opens the
 // files it names (open_files) and tells an outcome (report, which returns the
@@ -17,16 +61,9 @@ template <class Protocol, class Kind>
     requires value_kind<Kind>
 int protocol_main(int argc, char** argv)
 {
-    // Static, so that the run fits a judge's tightest stack limit.
-    static stream_reader::buffer out_buffer;
-    static stream_reader::buffer sol_buffer;
     const Protocol protocol(argc, argv);
     const named_files files = protocol.open_files();
     if (files.failure)
         return protocol.report(*files.failure);
-    stream_reader out(files.out, out_buffer);
-    stream_reader sol(files.sol, sol_buffer);
-    outcome_recorder<Kind> recorder;
-    const verdict reached = compare_streams<Kind>(out, sol, recorder);
-    return protocol.report(recorder.outcome(reached, files.out, out, files.sol, sol));
+    return protocol.report(run_and_tell<Kind>(files));
 }

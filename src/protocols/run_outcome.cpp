@@ -20,6 +20,11 @@ constexpr outcome unequal_reads[3][3] = {
 
 }  // namespace
 
+bool echoes_tokens(outcome reached)
+{
+    return reached != outcome::accepted_at_end && reached != outcome::accepted_at_text;
+}
+
 outcome outcome_of_run(verdict reached, int out_result, int sol_result)
 {
     switch (reached) {

@@ -32,6 +32,10 @@ enum class outcome {
 // The outcome of a run that reached `reached` with these last two read results.
 outcome outcome_of_run(verdict reached, int out_result, int sol_result);
 
+// Whether its message echoes the tokens at the deciding pair: all but an
+// accepted run's do.
+bool echoes_tokens(outcome reached);
+
 struct run_outcome {
     outcome reached = outcome::accepted_at_end;
     // Pairs that matched before the one that decided.
