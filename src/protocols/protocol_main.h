@@ -24,6 +24,43 @@ inline off_t start_of_rereadable(std::FILE* file)
     return ftello(file);
 }
 
+// The readers' buffers, one for each file. Static, so that the run fits a
+// judge's tightest stack limit.
+inline stream_reader::buffer& out_buffer()
+{
+    static stream_reader::buffer buffer;
+    return buffer;
+}
+
+inline stream_reader::buffer& sol_buffer()
+{
+    static stream_reader::buffer buffer;
+    return buffer;
+}
+
+// One run over the files from where they stand, watched only for how it
+// ended. Each run is a function of its own, which the compiler builds as the
+// two-line program's run: with the reads put into the pair loop.
+template <class Kind>
+[[gnu::noinline]] run_outcome ended_run(const named_files& files)
+{
+    stream_reader out(files.out, out_buffer());
+    stream_reader sol(files.sol, sol_buffer());
+    run_end_observer end;
+    return end.outcome(compare_streams<Kind>(out, sol, end));
+}
+
+// The same, watched in full: the deciding pair's place and tokens too.
+template <class Kind>
+[[gnu::noinline]] run_outcome recorded_run(const named_files& files)
+{
+    stream_reader out(files.out, out_buffer());
+    stream_reader sol(files.sol, sol_buffer());
+    outcome_recorder<Kind> recorder;
+    const verdict reached = compare_streams<Kind>(out, sol, recorder);
+    return recorder.outcome(reached, files.out, out, files.sol, sol);
+}
+
 // The run over the two files, told in full. Keeping where each read ends
 // costs the pair loop a store a read, so where both files can be read again,
 // the run is first watched only for how it ended, which is all that an
@@ -33,25 +70,15 @@ inline off_t start_of_rereadable(std::FILE* file)
 template <class Kind>
 run_outcome run_and_tell(const named_files& files)
 {
-    // Static, so that the run fits a judge's tightest stack limit.
-    static stream_reader::buffer out_buffer;
-    static stream_reader::buffer sol_buffer;
     const off_t out_start = start_of_rereadable(files.out);
     const off_t sol_start = start_of_rereadable(files.sol);
     if (out_start >= 0 && sol_start >= 0) {
-        stream_reader out(files.out, out_buffer);
-        stream_reader sol(files.sol, sol_buffer);
-        run_end_observer end;
-        const run_outcome ended = end.outcome(compare_streams<Kind>(out, sol, end));
+        const run_outcome ended = ended_run<Kind>(files);
         if (!echoes_tokens(ended.reached) || fseeko(files.out, out_start, SEEK_SET) != 0 ||
             fseeko(files.sol, sol_start, SEEK_SET) != 0)
             return ended;
     }
-    stream_reader out(files.out, out_buffer);
-    stream_reader sol(files.sol, sol_buffer);
-    outcome_recorder<Kind> recorder;
-    const verdict reached = compare_streams<Kind>(out, sol, recorder);
-    return recorder.outcome(reached, files.out, out, files.sol, sol);
+    return recorded_run<Kind>(files);
 }
 
 // The whole program. A Protocol is made from the command line, opens the
