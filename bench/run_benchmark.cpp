@@ -51,14 +51,17 @@ constexpr program yesnocmp{"yesnocmp", "yesnocmp", "unused", checker_accepts};
 constexpr program linecmp{"linecmp", "linecmp", "unused", checker_accepts};
 constexpr program token_baseline{"fscanf %4095s", "bench/fscanf_token_baseline", "unused", checker_accepts};
 
-// A checker, the baseline it is timed against, and explaincmp on the same kind
-// where it tells that kind.
+constexpr program relcmp6{"relcmp6", "relcmp6", "unused", checker_accepts};
+
+// A checker, the baseline it is timed against, and a program timed beside it
+// on the same files where there is one: explaincmp on the same kind, or the
+// checker whose reading it shares (nearcmp for relcmp, exactcmp for bigcmp).
 struct comparison {
     const char* workload;  // as generate_input names it
     long pairs;            // of values in the two files, for the time per value
     program checker;
     program baseline;
-    const program* explainer;
+    const program* beside;
 };
 
 // wide_integers and fixed_reals hold the same number of values, almost all of
@@ -73,10 +76,15 @@ constexpr comparison comparisons[] = {
     {"mixed_real_forms", 4'000'000, nearcmp, real_baseline, &near_explainer},
     {"nearby_reals", 5'000'000, nearcmp, real_baseline, &near_explainer},
     {"long_digit_string", 1, nearcmp, real_baseline, &near_explainer},
-    {"wide_integers", 5'000'000, bigcmp, integer_baseline, nullptr},
-    {"integers_in_other_layout", 5'000'000, bigcmp, integer_baseline, nullptr},
-    {"big_integers", 1'000'000, bigcmp, integer_baseline, nullptr},
-    {"big_integers_in_other_layout", 1'000'000, bigcmp, integer_baseline, nullptr},
+    {"fixed_reals", 5'000'000, relcmp6, real_baseline, &nearcmp},
+    {"scientific_reals", 3'000'000, relcmp6, real_baseline, &nearcmp},
+    {"mixed_real_forms", 4'000'000, relcmp6, real_baseline, &nearcmp},
+    {"nearby_reals", 5'000'000, relcmp6, real_baseline, &nearcmp},
+    {"long_digit_string", 1, relcmp6, real_baseline, &nearcmp},
+    {"wide_integers", 5'000'000, bigcmp, integer_baseline, &exactcmp},
+    {"integers_in_other_layout", 5'000'000, bigcmp, integer_baseline, &exactcmp},
+    {"big_integers", 1'000'000, bigcmp, integer_baseline, &exactcmp},
+    {"big_integers_in_other_layout", 1'000'000, bigcmp, integer_baseline, &exactcmp},
     {"words", 6'000'000, tokencmp, token_baseline, nullptr},
     {"words_in_other_layout", 6'000'000, tokencmp, token_baseline, nullptr},
     {"words", 6'000'000, casecmp, token_baseline, nullptr},
@@ -313,20 +321,20 @@ int main(int argc, char** argv)
         }
         const double megabytes = static_cast<double>(std::filesystem::file_size(out) + std::filesystem::file_size(sol)) / 1e6;
         for (const build& b : builds) {
-            std::vector<finished_run> checker_runs, baseline_runs, explainer_runs, cat_runs;
+            std::vector<finished_run> checker_runs, baseline_runs, beside_runs, cat_runs;
             // Alternating spreads the machine's slow moments over all four programs.
             for (int i = 0; i < runs; ++i) {
                 checker_runs.push_back(run_accepting(c.checker, b, out, sol));
                 baseline_runs.push_back(run_accepting(c.baseline, b, out, sol));
-                if (c.explainer != nullptr)
-                    explainer_runs.push_back(run_accepting(*c.explainer, b, out, sol));
+                if (c.beside != nullptr)
+                    beside_runs.push_back(run_accepting(*c.beside, b, out, sol));
                 cat_runs.push_back(run_cat(out, sol));
             }
             const summary baseline = summarise(baseline_runs);
             const summary cat = summarise(cat_runs);
             print_row(c, megabytes, c.checker, b.name, summarise(checker_runs), baseline, cat);
-            if (c.explainer != nullptr)
-                print_row(c, megabytes, *c.explainer, b.name, summarise(explainer_runs), baseline, cat);
+            if (c.beside != nullptr)
+                print_row(c, megabytes, *c.beside, b.name, summarise(beside_runs), baseline, cat);
             std::fflush(stdout);
         }
     }

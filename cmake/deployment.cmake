@@ -7,8 +7,11 @@ include(GNUInstallDirs)
 # checker's three arguments and two-line report, are checker_programs
 # (cmake/checker_kinds.cmake).
 # Every program installed and packaged; each has its manual page in
-# src/NAME/NAME.1. explaincmp is for the people who run the judge.
+# src/NAME/NAME.1 but the relative checkers, which share one (below).
+# explaincmp is for the people who run the judge.
 set(shipped_programs ${checker_programs} explaincmp)
+set(programs_with_own_pages ${shipped_programs})
+list(REMOVE_ITEM programs_with_own_pages ${relative_checker_programs})
 
 if(CHECKERS_STATIC)
     # Judges run checkers in chroots and sandboxes that hold no shared
@@ -38,9 +41,19 @@ set(compressed_dir ${PROJECT_BINARY_DIR}/compressed)
 file(MAKE_DIRECTORY ${compressed_dir})
 set(compressed_files)
 set(documents_to_compress ${PROJECT_SOURCE_DIR}/packaging/changelog)
-foreach(program IN LISTS shipped_programs)
+foreach(program IN LISTS programs_with_own_pages)
     list(APPEND documents_to_compress ${PROJECT_SOURCE_DIR}/src/${program}/${program}.1)
 endforeach()
+
+# The relative checkers' page names each of them with its tolerances, and is
+# installed under the first one's name; the others' pages are links to it.
+list(GET relative_checker_programs 0 RELATIVE_CHECKER_FIRST)
+string(TOUPPER ${RELATIVE_CHECKER_FIRST} RELATIVE_CHECKER_TITLE)
+string(JOIN ", " RELATIVE_CHECKER_NAMES ${relative_checker_programs})
+set(RELATIVE_CHECKER_TABLE "${relative_checker_page_table}")
+string(STRIP "${RELATIVE_CHECKER_TABLE}" RELATIVE_CHECKER_TABLE)
+configure_file(${PROJECT_SOURCE_DIR}/src/relcmp/relcmp.1.in ${PROJECT_BINARY_DIR}/relcmp/${RELATIVE_CHECKER_FIRST}.1 @ONLY)
+list(APPEND documents_to_compress ${PROJECT_BINARY_DIR}/relcmp/${RELATIVE_CHECKER_FIRST}.1)
 foreach(source IN LISTS documents_to_compress)
     cmake_path(GET source FILENAME name)
     add_custom_command(OUTPUT ${compressed_dir}/${name}.gz
@@ -51,6 +64,11 @@ foreach(source IN LISTS documents_to_compress)
     list(APPEND compressed_files ${compressed_dir}/${name}.gz)
 endforeach()
 add_custom_target(compressed_documents ALL DEPENDS ${compressed_files})
+foreach(program IN LISTS relative_checker_programs)
+    if(NOT program STREQUAL RELATIVE_CHECKER_FIRST)
+        file(CREATE_LINK ${RELATIVE_CHECKER_FIRST}.1.gz ${compressed_dir}/${program}.1.gz SYMBOLIC)
+    endif()
+endforeach()
 
 # The copyright file in Debian's machine-readable form, made from LICENSE: its
 # copyright line, then its licence text, each line indented and each blank

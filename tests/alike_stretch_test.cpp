@@ -9,26 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include "common/comparison_run.h"
 #include "common/scanning.h"
 #include "common/stream_reader.h"
 #include "fuzz/kind_references.h"
+#include "in_memory_run.h"
 #include "marked_input.h"
-#include "memory_streams.h"
-#include "owned_reader.h"
 #include "verdict_printer.h"
 
 namespace {
-
-template <class Kind>
-verdict run_verdict(const std::string& out_text, const std::string& sol_text)
-{
-    const text_stream out_stream(out_text);
-    const text_stream sol_stream(sol_text);
-    owned_reader out(out_stream.get());
-    owned_reader sol(sol_stream.get());
-    return compare_streams<Kind>(out, sol);
-}
 
 // Numbers that both kinds read, of 1 to 25 bytes, so that tokens end at every
 // offset from a 16-byte block's edge; and separators of every width.
@@ -63,7 +51,7 @@ std::vector<std::string> parted_at(const std::string& text, std::size_t offset)
 template <class Kind>
 class AlikeStretch : public testing::Test {};
 
-using kinds = testing::Types<integer_kind, real_kind, big_integer_kind, token_kind, case_kind, line_kind>;
+using kinds = testing::Types<integer_kind, real_kind, relative_kind_6, big_integer_kind, token_kind, case_kind, line_kind>;
 TYPED_TEST_SUITE(AlikeStretch, kinds);
 
 // Each change on either side: in a short text at every offset, and in one

@@ -11,26 +11,17 @@
 #include <gtest/gtest.h>
 
 #include "bigcmp/big_integer_kind.h"
-#include "common/comparison_run.h"
 #include "common/stream_reader.h"
 #include "common/value_kind.h"
 #include "end_to_end_cases.h"
 #include "fuzz/kind_references.h"
+#include "in_memory_run.h"
 #include "marked_input.h"
 #include "memory_streams.h"
 #include "owned_reader.h"
 #include "verdict_printer.h"
 
 namespace {
-
-verdict run_verdict(const std::string& out_text, const std::string& sol_text)
-{
-    const text_stream out_stream(out_text);
-    const text_stream sol_stream(sol_text);
-    owned_reader out(out_stream.get());
-    owned_reader sol(sol_stream.get());
-    return compare_streams<big_integer_kind>(out, sol);
-}
 
 TEST(BigIntegerRead, StopsWhereExactcmpStops)
 {
@@ -84,8 +75,8 @@ TEST(BigIntegerVerdicts, NumbersMatchByValueAndNothingSaturates)
     };
     for (const auto& [out, sol, expected] : cases) {
         SCOPED_TRACE("\"" + out + "\" against \"" + sol + "\"");
-        EXPECT_EQ(run_verdict(out, sol), expected);
-        EXPECT_EQ(run_verdict(sol, out), expected);
+        EXPECT_EQ(run_verdict<big_integer_kind>(out, sol), expected);
+        EXPECT_EQ(run_verdict<big_integer_kind>(sol, out), expected);
         EXPECT_EQ(reference_verdict<big_integer_kind>(out, sol), expected);
     }
 }
@@ -114,8 +105,8 @@ TEST(BigIntegerVerdicts, NumbersOfAnyLengthAreComparedInLockstep)
                 SCOPED_TRACE(std::to_string(length) + " digits after " + std::to_string(zeros) + " zeros and " +
                              std::to_string(head.size()) + " spaces");
                 for (const std::string& other : others) {
-                    EXPECT_EQ(run_verdict(text, other), reference_verdict<big_integer_kind>(text, other));
-                    EXPECT_EQ(run_verdict(other, text), reference_verdict<big_integer_kind>(other, text));
+                    EXPECT_EQ(run_verdict<big_integer_kind>(text, other), reference_verdict<big_integer_kind>(text, other));
+                    EXPECT_EQ(run_verdict<big_integer_kind>(other, text), reference_verdict<big_integer_kind>(other, text));
                 }
             }
         }
@@ -155,7 +146,7 @@ TEST(BigIntegerVerdicts, RandomPairsReachTheReferenceVerdict)
         if (!sol.empty() && random() % 2 == 0)
             sol[random() % sol.size()] = "0-9 +"[random() % 5];
         SCOPED_TRACE("\"" + out + "\" against \"" + sol + "\"");
-        ASSERT_EQ(run_verdict(out, sol), reference_verdict<big_integer_kind>(out, sol));
+        ASSERT_EQ(run_verdict<big_integer_kind>(out, sol), reference_verdict<big_integer_kind>(out, sol));
     }
 }
 

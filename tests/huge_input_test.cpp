@@ -30,6 +30,7 @@ struct checker {
 
 const checker exactcmp{"exactcmp", EXACTCMP_PATH};
 const checker nearcmp{"nearcmp", NEARCMP_PATH};
+const checker relcmp6{"relcmp6", RELCMP6_PATH};
 
 // Writes `head`, `count` copies of `chunk` and then `tail` to a new file in
 // `folder`, and returns its path.
@@ -220,6 +221,38 @@ TEST(HugeInput, TokensOfHundredsOfMegabytes)
 // explaincmp copies a stream that cannot seek into a temporary file as it
 // reads it, and keeps none of it in memory: 200 MB through a pipe, under the
 // 64 MiB cap.
+// relcmp6 keeps 800 digits of a number and whether the rest are all zero,
+// so a digit a hundred million places down decides a pair at a tolerance's
+// edge, in the same memory as a short number.
+TEST(HugeInput, RelativeTokensOf100Megabytes)
+{
+    const scratch_folder folder;
+    constexpr std::size_t token_length = 100'000'000;
+    const std::string a_past_tolerance = write_repeated(folder, "a_past", "0.000001", "0", token_length, "1");
+    const std::string a_exactly = write_repeated(folder, "a_exactly", "0.000001", "0", token_length, "");
+    const std::string nines = write_repeated(folder, "nines", "", "9", token_length, "");
+    const std::string zero = folder.write_file("zero", "0").string();
+    const std::string power = folder.write_file("power", "1e100000000").string();
+    const std::string above_power = folder.write_file("above_power", "1.000001e100000000").string();
+    const std::string past_above_power = folder.write_file("past_above_power", "1.0000010000011e100000000").string();
+    const struct {
+        const std::string& out;
+        const std::string& sol;
+        const std::string& expected;
+    } cases[] = {
+        {a_past_tolerance, zero, wrong_answer},
+        {a_exactly, zero, accepted},
+        {zero, a_exactly, accepted},
+        {nines, power, accepted},
+        {nines, above_power, accepted},
+        {nines, past_above_power, wrong_answer},
+    };
+    for (const auto& [out, sol, expected] : cases) {
+        SCOPED_TRACE(out.substr(out.rfind('/') + 1) + " against " + sol.substr(sol.rfind('/') + 1));
+        expect_report(run_with_capped_memory(relcmp6, out, sol), expected);
+    }
+}
+
 TEST(HugeInput, PipeOf200Megabytes)
 {
     const scratch_folder folder;

@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "casecmp/case_kind.h"
-#include "common/comparison_run.h"
 #include "common/stream_reader.h"
 #include "common/token.h"
 #include "common/value_kind.h"
 #include "fuzz/kind_references.h"
 #include "linecmp/line_kind.h"
+#include "in_memory_run.h"
 #include "marked_input.h"
 #include "memory_streams.h"
 #include "owned_reader.h"
@@ -27,16 +27,6 @@
 using namespace std::string_literals;
 
 namespace {
-
-template <class Kind>
-verdict run_verdict(const std::string& out_text, const std::string& sol_text)
-{
-    const text_stream out_stream(out_text);
-    const text_stream sol_stream(sol_text);
-    owned_reader out(out_stream.get());
-    owned_reader sol(sol_stream.get());
-    return compare_streams<Kind>(out, sol);
-}
 
 // One read of a token, and then of a line's value: '$' marks where it stops.
 TEST(TokenRead, StopsAtWhiteSpaceOnly)

@@ -1,30 +1,13 @@
-// casecmp's values: tokens that match when their bytes are the same but for
-// the case of ASCII letters.
+// casecmp's values: tokens that match when their bytes are the same once A-Z
+// are taken as a-z; no other byte has a case.
 #pragma once
 
 #include "common/letter_case.h"
-#include "common/stream_reader.h"
-#include "common/token.h"
-#include "common/values_in_stretch.h"
+#include "common/token_kind_of.h"
 
-struct case_kind {
-    using value_type = token_value;
-
-    // Any read gives a token, and a token matches itself.
-    static constexpr bool every_read_alike_matches = true;
-    // The values in such a stretch, for a run that counts them.
-    static std::uint64_t values_in_alike(const char* stretch, std::ptrdiff_t length) { return tokens_in(stretch, length); }
-
-    // After white space, a maximal run of bytes that are not white space.
-    static int read_value(stream_reader& in, value_type& token) { return read_token(in, token); }
-
-    // Two tokens match when they are the same bytes once A-Z are taken as
-    // a-z; no other byte has a case.
-    static bool values_match(const value_type& out, const value_type& sol, stream_reader& out_reader,
-                             stream_reader& sol_reader)
-    {
-        if (!out.may_continue && !sol.may_continue) [[likely]]
-            return whole_tokens_match(out, sol, same_blocks_ignoring_case, same_ignoring_case);
-        return tokens_match(out, sol, out_reader, sol_reader, same_ignoring_case);
-    }
+struct same_but_case_rule {
+    static unsigned same_blocks(__m128i a, __m128i b) { return same_blocks_ignoring_case(a, b); }
+    static bool same_bytes(const char* a, const char* b, std::size_t count) { return same_ignoring_case(a, b, count); }
 };
+
+using case_kind = token_kind_of<same_but_case_rule>;

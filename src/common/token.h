@@ -72,24 +72,32 @@ inline void read_token_in_place(stream_reader& in, token_value& token)
     token = read_held_run<end_of_token>(in);
 }
 
-// After white space, the next token; input_ended when only white space is left.
 // The common token, whose white space before it and whose end both lie in
-// the block at the cursor, is found from that one block's mask.
+// the 16 bytes at the cursor, with at least 32 bytes before limit(), read from
+// the block's mask: `token_bytes` marks the bytes that are not white space,
+// and the token starts at `start`, the first of them (16 for none). False,
+// with nothing consumed, for any other: the bits past the block's 16 stand for
+// white space, so that a token that reaches the block's end is seen to.
+inline bool read_token_in_block(stream_reader& in, token_value& token, unsigned token_bytes, int start)
+{
+    const int length = std::countr_zero(~token_bytes >> start);
+    if (start + length >= block_size)
+        return false;
+    token.start = in.cursor() + start;
+    token.length = static_cast<std::size_t>(length);
+    token.first_bytes = load_block(token.start);
+    token.may_continue = false;
+    in.consume_to(token.start + length);
+    return true;
+}
+
+// After white space, the next token; input_ended when only white space is left.
 inline int read_token(stream_reader& in, token_value& token)
 {
-    const char* const p = in.cursor();
-    if (in.limit() - p >= 2 * block_size) [[likely]] {
-        const unsigned token_bytes = non_white_space_flags(load_block(p));
-        const unsigned ends = ~token_bytes & (0xFFFFu << std::countr_zero(token_bytes | 1u << block_size));
-        if (token_bytes != 0 && (ends & 0xFFFF) != 0) [[likely]] {
-            const int start = std::countr_zero(token_bytes);
-            token.start = p + start;
-            token.length = static_cast<std::size_t>(std::countr_zero(ends) - start);
-            token.first_bytes = load_block(token.start);
-            token.may_continue = false;
-            in.consume_to(p + std::countr_zero(ends));
+    if (in.limit() - in.cursor() >= 2 * block_size) [[likely]] {
+        const unsigned token_bytes = non_white_space_flags(load_block(in.cursor()));
+        if (read_token_in_block(in, token, token_bytes, std::countr_zero(token_bytes | 1u << block_size))) [[likely]]
             return value_stored;
-        }
     }
     if (!skip_white_space(in))
         return input_ended;

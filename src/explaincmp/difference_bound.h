@@ -11,10 +11,10 @@
 //     |A - B| <= |x - y| + 3.02 u (|x| + |y|).
 //
 // The bound below is |x - y| + 8 u (|x| + |y|), then times 1 + 8 u, in
-// doubles: the difference, the sum and their sum each round within a factor
-// 1 - u (the product by 2^-50 is exact), and (1 - u)^3 (1 + 8 u) >= 1, so
-// the computed bound is at least |x - y| + 8 u (|x| + |y|), and so at least
-// |A - B|. When it is at most a double D, so is |A - B|, and so is fl(|A -
+// doubles: the difference, the sum, their sum and the final product each
+// round within a factor 1 - u (the product by 2^-50 is exact, and so is the
+// double 1 + 8 u), and (1 - u)^4 (1 + 8 u) >= 1, so the computed bound is at
+// least |x - y| + 8 u (|x| + |y|), and so at least |A - B|. When it is at most a double D, so is |A - B|, and so is fl(|A -
 // B|), since rounding is monotone and D is a double: the pair's difference
 // does not pass D.
 //

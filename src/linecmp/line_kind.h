@@ -5,8 +5,12 @@
 // so that lines pair up as tokens do.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
+#include <emmintrin.h>
+
+#include "common/scanning.h"
 #include "common/stream_reader.h"
 #include "common/token.h"
 #include "common/value_kind.h"
@@ -36,18 +40,21 @@ struct line_kind {
     // After white space within the line, the next token, or the line's end.
     // A line's end after which the file holds only white space is no value:
     // lines of only white space at the end of a file, and a final line feed,
-    // count for nothing.
+    // count for nothing. A token that the block at the cursor holds, with the
+    // white space before it, is read without a call.
     static int read_value(stream_reader& in, value_type& value)
     {
-        if (!skip_white_space_in_line(in))
-            return input_ended;
-        if (*in.cursor() != '\n') {
-            value.line_ends = 0;
-            read_token_in_place(in, value.token);
-            return value_stored;
+        if (in.limit() - in.cursor() >= 2 * block_size) [[likely]] {
+            const __m128i bytes = load_block(in.cursor());
+            const unsigned token_bytes = non_white_space_flags(bytes);
+            const unsigned line_feeds = equal_byte_flags(bytes, _mm_set1_epi8('\n'));
+            const int start = std::countr_zero(token_bytes | line_feeds | 1u << block_size);
+            if ((line_feeds >> start & 1) == 0 && read_token_in_block(in, value.token, token_bytes, start)) [[likely]] {
+                value.line_ends = 0;
+                return value_stored;
+            }
         }
-        value.line_ends = skip_line_ends(in);
-        return value.line_ends != 0 ? value_stored : input_ended;
+        return read_any_value(in, value);
     }
 
     // Two tokens match when they are the same bytes; two line ends when as
@@ -60,5 +67,20 @@ struct line_kind {
         if (out.line_ends != 0)
             return true;
         return token_kind::values_match(out.token, sol.token, out_reader, sol_reader);
+    }
+
+private:
+    // read_value for any input, one buffer at a time.
+    [[gnu::noinline]] static int read_any_value(stream_reader& in, value_type& value)
+    {
+        if (!skip_white_space_in_line(in))
+            return input_ended;
+        if (*in.cursor() != '\n') {
+            value.line_ends = 0;
+            read_token_in_place(in, value.token);
+            return value_stored;
+        }
+        value.line_ends = skip_line_ends(in);
+        return value.line_ends != 0 ? value_stored : input_ended;
     }
 };

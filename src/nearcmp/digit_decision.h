@@ -26,16 +26,20 @@
 //
 // for r <= F, N + M / U <= N + q + F / U <= W + F / U, and for r > F,
 // N + M / U < N + q + 1 <= W. And q + [r > F] is (M + U - 1 - F) >> 53, one
-// sum and a shift. N <= M, so the test can only pass with M / U <= W + F / U,
-// M <= W U + F: any greater M, and any M of 2^63 or more (where the sum could
-// pass 64 bits), is left to the doubles at once. Unequal decimals have N >= 1
-// and so pass only when |a| + |b| <= (T - 10^p) U < T U, about 1.35e10 or
-// 2^33.65: past that every pair but an equal one goes to the doubles, where
-// one step exceeds the tolerance and only equal doubles match. Equal fields
-// (the same decimal, written alike) always match, at any magnitude. Below
-// the table's powers, |a| and |b| are at most M 10^p < 2^64 10^p, so by
-// monotone rounding
-// |A - B| <= |A| + |B| <= 2 (1 + u) 2^64 10^p <= T: a match whatever the digits.
+// sum and a shift. As N >= 0, the test can only pass with q + [r > F] <= W,
+// that is M <= W U + F: any greater M, and any M of 2^63 or more (where the
+// sum could pass 64 bits), is left to the doubles at once. Two unequal values
+// have N >= 1 and so pass only when M <= (W - 1) U + F, so that |a| + |b| <=
+// (T - 10^p) U < T U, about 1.35e10 or 2^33.65 (about 6.76e9 each): past
+// that every pair of unequal values goes to the doubles, where one step
+// exceeds the tolerance and only equal doubles match. Equal values written in other fields (1.0 and 1.00, 0
+// and -0) have N = 0 and pass up to M <= W U + F; equal fields (the same
+// decimal, written alike) always match, at any magnitude. Below the table's
+// powers M is not worked out, and can reach about 2^65; what holds is that
+// the coarser significand, aligned, and the finer one are each below 2^64,
+// so |a|, |b| < 2^64 10^p, and by monotone rounding (2^64 10^p lies in the
+// doubles' normal range) |A - B| <= |A| + |B| <= 2 (1 + u) 2^64 10^p <= T: a
+// match whatever the digits.
 //
 // Only 64-bit integers: a decimal whose alignment needs more, a power beyond
 // the table or a converted value is left to the doubles.

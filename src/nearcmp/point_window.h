@@ -17,11 +17,17 @@
 //     |a - b| <= (|D| + R) 10^-7,
 //
 // R = 0 where neither has fraction digits past the window's (both rests are
-// zero) and 1 otherwise (both rests lie in [0, 10^-7)). In the terms of
-// digit_decision.h at p = -7, that is N = |D| + R and M = (|a| + |b|) 10^7 <
-// 2 10^15, and N + ((M + carry_in) >> 53) <= whole gives a match, whole and
-// carry_in taken from that row of the thresholds: a match when |D| is at most
-// whole - R - ((2 10^15 + carry_in) >> 53). The window's lanes differ by at
+// zero) and 1 otherwise (both rests lie in [0, 10^-7)). digit_decision.h
+// states its lemma for integers N and M, the exact |a - b| and |a| + |b| in
+// units of 10^p; here, at p = -7, |a - b| 10^7 may be no integer and is only
+// known to be at most |D| + R, and (|a| + |b|) 10^7 is below 2 10^15 but no
+// integer either. The lemma carries over: its first step, |A - B| <= |a - b|
+// + u (|a| + |b|), holds for any reals, and what it then asks, N + M / U <=
+// T / 10^p, only becomes harder as N and M grow. So the integers N = |D| + R
+// and M = 2 10^15, each at least the exact value, pass the lemma's test only
+// where the exact values would: N + ((M + carry_in) >> 53) <= whole, whole
+// and carry_in from that row of the thresholds, gives a match, that is, |D|
+// at most whole - R - ((2 10^15 + carry_in) >> 53). The window's lanes differ by at
 // most 9, so D is below 10^15 and exact in a double. Numbers of opposite
 // signs, which only meet near zero, are left to the digits.
 #pragma once

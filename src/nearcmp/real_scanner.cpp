@@ -49,9 +49,9 @@ struct hexadecimal_rules {
     static const char* run_end(const char* p, const char* limit) { return hex_run_end(p, limit); }
 };
 
-// Explicit exponents stop growing here: far past any double's range, and far
-// enough from the int64 limits that the digit-position shifts of any file,
-// added to it, keep the sum exact.
+// Explicit exponents stop growing here, and a larger one counts as this one:
+// far past any double's range, and far enough from the int64 limits that the
+// digit-position shifts of any file, added to it, keep the sum exact.
 constexpr std::int64_t exponent_cap = 1'000'000'000'000'000;
 
 int next(stream_reader& in)
@@ -151,7 +151,7 @@ int scan_number(stream_reader& in, real_token& token, bool seen_digit)
     std::int64_t exponent = 0;
     take_digit_run<decimal_rules>(in, [&](const char* first, const char* last) {
         for (; first != last && exponent < exponent_cap; ++first)
-            exponent = exponent * 10 + (*first - '0');
+            exponent = std::min<std::int64_t>(exponent * 10 + (*first - '0'), exponent_cap);
     });
     token.exponent += negative ? -exponent : exponent;
     return value_stored;

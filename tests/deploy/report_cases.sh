@@ -62,11 +62,26 @@ cases_linecmp() {
     expect $'0\nWrong answer' 0 '1 2 3' $'1 2\n3'
 }
 
-# check_reports PROGRAM: runs PROGRAM's cases and the two files that do not
+# A relative-tolerance checker, whatever its tolerances (each below 1e18,
+# the relative one below 1), and relcmp6's own boundaries.
+cases_relative() {
+    expect $'10\nAccepted' 0 '1 2.5 inf 0x1.8p1' $'1.0\r\n2.50\r\nINF\r\n3\r\n'
+    expect $'0\nWrong answer' 0 '1,5' '1.5e40'
+    expect $'0\nWrong answer' 0 '1' '1e40'
+}
+
+cases_relcmp6() {
+    cases_relative
+    expect $'10\nAccepted' 0 '2.015838 10.079190' $'2.015839\n10.079191\n'
+    expect $'0\nWrong answer' 0 '0.100000' '0.1000010000000000001'
+}
+
+# check_reports PROGRAM: runs PROGRAM's cases (a relative-tolerance
+# checker's, for one built under another name) and the two files that do not
 # open, and exits 1 after all of them if any failed.
 check_reports() {
     report_dir=$(mktemp -d)
-    "cases_$1"
+    if declare -F "cases_$1" >/dev/null; then "cases_$1"; else cases_relative; fi
     expect $'0\nCannot open out file' 1 '1' '1' missing sol
     expect $'0\nCannot open sol file' 1 '1' '1' out missing
     rm -rf "$report_dir"

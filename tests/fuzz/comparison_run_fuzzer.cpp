@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     check_run<integer_kind>(texts->out, texts->sol, texts->padding, "exactcmp");
     check_run<real_kind>(texts->out, texts->sol, texts->padding, "nearcmp");
+    try {
+        check_run<relative_kind_6>(texts->out, texts->sol, texts->padding, "relcmp6");
+    } catch (const std::length_error&) {
+        // Exponents too far apart for the plain reference to scale.
+    }
     check_run<big_integer_kind>(texts->out, texts->sol, texts->padding, "bigcmp");
     check_run<token_kind>(texts->out, texts->sol, texts->padding, "tokencmp");
     check_run<case_kind>(texts->out, texts->sol, texts->padding, "casecmp");

@@ -12,6 +12,7 @@
 
 #include "bigcmp/big_integer_kind.h"
 #include "casecmp/case_kind.h"
+#include "common/scanning.h"
 #include "common/value_kind.h"
 #include "common/verdict.h"
 #include "exactcmp/integer_kind.h"
@@ -23,6 +24,11 @@
 #include "reference/token_reference.h"
 #include "tokencmp/token_kind.h"
 #include "yesnocmp/yes_no_kind.h"
+#include "reference/relative_reference.h"
+#include "relcmp/relative_kind.h"
+
+// relcmp6's kind, as the relative-tolerance checkers' representative.
+using relative_kind_6 = relative_kind<tolerances{{1, -6}, {1, -6}}>;
 
 inline reference_read<std::int64_t> read_reference(integer_kind, std::string_view text)
 {
@@ -77,6 +83,27 @@ inline bool references_match(yes_no_kind, const std::string& out, const std::str
 {
     const std::string answer = lowered_letters(out);
     return (answer == "yes" || answer == "no") && answer == lowered_letters(sol);
+}
+
+// relcmp reads as nearcmp reads; its reference value is the number's text,
+// which the exact reference judges.
+inline reference_read<std::string_view> read_reference(relative_kind_6, std::string_view text)
+{
+    const reference_read<double> read = read_real_reference(text);
+    reference_read<std::string_view> number{read.result, {}, read.consumed};
+    if (read.result == value_stored) {
+        const std::string_view run = text.substr(0, read.consumed);
+        std::size_t start = 0;
+        while (is_white_space(static_cast<unsigned char>(run[start])))
+            ++start;
+        number.value = run.substr(start);
+    }
+    return number;
+}
+
+inline bool references_match(relative_kind_6, std::string_view out, std::string_view sol)
+{
+    return relative_reference_match(out, sol, "1e-6", "1e-6");
 }
 
 // A stored value as the bits of the value its reference reader gives.

@@ -1,0 +1,74 @@
+# The relative-tolerance checkers: one program per entry of
+# CHECKERS_RELATIVE_CHECKERS, NAME=ABSOLUTE,RELATIVE, each tolerance a
+# decimal such as 1e-6, 0.0001 or 2.5E-7, taken exactly. Every entry is
+# checked here, so that a mistyped tolerance stops the configure step rather
+# than building a checker with another rule.
+set(CHECKERS_RELATIVE_CHECKERS "relcmp6=1e-6,1e-6;relcmp4=1e-4,1e-4;relcmp9=1e-9,1e-9" CACHE STRING
+    "Relative-tolerance checkers to build, each NAME=ABSOLUTE,RELATIVE: |P - J| <= ABSOLUTE or <= RELATIVE × |J|")
+
+# Splits the decimal `text` into a significand without trailing zeros and a
+# power of ten, in `prefix`_SIGNIFICAND and `prefix`_EXPONENT, and checks it
+# against the limits of src/relcmp/tolerances.h: 1 to 18 significant digits,
+# at least 10^-30, and below 10^order_limit.
+function(split_tolerance text order_limit what prefix)
+    # A digit first, then the whole form, whose groups are read below.
+    if(text MATCHES "^\\.?([eE]|$)" OR NOT text MATCHES "^([0-9]*)(\\.([0-9]*))?([eE]([-+]?[0-9]+))?$")
+        message(FATAL_ERROR "CHECKERS_RELATIVE_CHECKERS: the ${what} tolerance '${text}' is not a decimal number")
+    endif()
+    set(digits "${CMAKE_MATCH_1}${CMAKE_MATCH_3}")
+    string(LENGTH "${CMAKE_MATCH_3}" fraction_length)
+    set(exponent 0)
+    if(NOT "${CMAKE_MATCH_5}" STREQUAL "")
+        math(EXPR exponent "${CMAKE_MATCH_5}")
+    endif()
+    math(EXPR exponent "${exponent} - ${fraction_length}")
+    string(REGEX REPLACE "^0+" "" digits "${digits}")
+    if(digits STREQUAL "")
+        message(FATAL_ERROR "CHECKERS_RELATIVE_CHECKERS: the ${what} tolerance '${text}' is zero")
+    endif()
+    while(digits MATCHES "0$")
+        string(REGEX REPLACE "0$" "" digits "${digits}")
+        math(EXPR exponent "${exponent} + 1")
+    endwhile()
+    string(LENGTH "${digits}" digit_count)
+    math(EXPR order "${digit_count} + ${exponent}")
+    if(digit_count GREATER 18 OR order LESS -29 OR order GREATER order_limit)
+        message(FATAL_ERROR "CHECKERS_RELATIVE_CHECKERS: the ${what} tolerance '${text}' must have at most 18 "
+            "significant digits and lie in [1e-30, 1e${order_limit})")
+    endif()
+    set(${prefix}_SIGNIFICAND "${digits}" PARENT_SCOPE)
+    set(${prefix}_EXPONENT "${exponent}" PARENT_SCOPE)
+endfunction()
+
+# Adds each checker from relcmp/main.cpp, lists their names in
+# relative_checker_programs, and their tolerances, as lines of a manual page,
+# in relative_checker_page_table.
+function(add_relative_checkers)
+    set(names)
+    set(table)
+    foreach(entry IN LISTS CHECKERS_RELATIVE_CHECKERS)
+        if(NOT entry MATCHES "^([a-z][a-z0-9_-]*)=([^,]+),([^,]+)$")
+            message(FATAL_ERROR "CHECKERS_RELATIVE_CHECKERS: '${entry}' is not NAME=ABSOLUTE,RELATIVE")
+        endif()
+        set(name ${CMAKE_MATCH_1})
+        set(absolute ${CMAKE_MATCH_2})
+        set(relative ${CMAKE_MATCH_3})
+        if(name IN_LIST names OR TARGET ${name})
+            message(FATAL_ERROR "CHECKERS_RELATIVE_CHECKERS: the name '${name}' is taken")
+        endif()
+        split_tolerance("${absolute}" 18 absolute ABSOLUTE)
+        # A relative tolerance of 1 or more would accept any P of J's sign up to 2 |J|.
+        split_tolerance("${relative}" 0 relative RELATIVE)
+        add_executable(${name} relcmp/main.cpp)
+        target_link_libraries(${name} PRIVATE relative_kind)
+        target_compile_definitions(${name} PRIVATE
+            RELCMP_ABSOLUTE_SIGNIFICAND=${ABSOLUTE_SIGNIFICAND}u RELCMP_ABSOLUTE_EXPONENT=${ABSOLUTE_EXPONENT}
+            RELCMP_RELATIVE_SIGNIFICAND=${RELATIVE_SIGNIFICAND}u RELCMP_RELATIVE_EXPONENT=${RELATIVE_EXPONENT})
+        list(APPEND names ${name})
+        string(REPLACE "-" "\\-" absolute_text "${absolute}")
+        string(REPLACE "-" "\\-" relative_text "${relative}")
+        string(APPEND table ".TP\n.B ${name}\n.IR A \" = ${absolute_text}, \" R \" = ${relative_text}\"\n")
+    endforeach()
+    set(relative_checker_programs ${names} PARENT_SCOPE)
+    set(relative_checker_page_table "${table}" PARENT_SCOPE)
+endfunction()

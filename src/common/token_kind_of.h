@@ -1,0 +1,37 @@
+// A kind whose values are tokens, matched under one byte-for-byte rule: the
+// token checkers but yesnocmp are each one of these and nothing more.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <emmintrin.h>
+
+#include "stream_reader.h"
+#include "token.h"
+#include "values_in_stretch.h"
+
+// Rule gives same_blocks(a, b), bit i set where byte i of two blocks match
+// under the rule, and same_bytes(a, b, count), whether `count` bytes do.
+template <class Rule>
+struct token_kind_of {
+    using value_type = token_value;
+
+    // Any read gives a token, and a token matches itself.
+    static constexpr bool every_read_alike_matches = true;
+    // The values in such a stretch, for a run that counts them.
+    static std::uint64_t values_in_alike(const char* stretch, std::ptrdiff_t length) { return tokens_in(stretch, length); }
+
+    // After white space, a maximal run of bytes that are not white space.
+    static int read_value(stream_reader& in, value_type& token) { return read_token(in, token); }
+
+    // Two tokens match when their bytes match under the rule, and they are
+    // as long.
+    static bool values_match(const value_type& out, const value_type& sol, stream_reader& out_reader,
+                             stream_reader& sol_reader)
+    {
+        if (!out.may_continue && !sol.may_continue) [[likely]]
+            return whole_tokens_match(out, sol, Rule::same_blocks, Rule::same_bytes);
+        return tokens_match(out, sol, out_reader, sol_reader, Rule::same_bytes);
+    }
+};
