@@ -26,7 +26,8 @@ struct silent_observer {
 // end and how many pairs matched: where both files read alike, the run may
 // skip the values for it as it does for nobody, and where it passes such a
 // stretch whole, tells it after_alike_stretch(out, sol, values) instead of
-// each read, if it asks for that. Any observer may also ask for after_last_reads(out_result,
-// sol_result), the two reads that ended the run without a pair of values.
+// each read, if it asks for that. Any observer may also ask for
+// after_last_reads(out_result, sol_result), the two reads that ended the run
+// without a pair of values.
 template <class Observer>
 concept blind_to_values = std::derived_from<Observer, silent_observer>;
