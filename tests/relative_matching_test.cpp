@@ -43,6 +43,8 @@ TEST(RelativeMatching, BoundariesOfRelcmp6)
         {"past R |J| at 100", "100.000101", "100", false},
         {"R |J| is J's, not P's", "100", "100.0001", true},
         {"R |J| measured from J, larger P", "1000001", "1000000", true},
+        {"R |J| measured from J, P past a power of ten", "10.000000", "9.99999", false},
+        {"R |J| measured from J, J past a power of ten", "9.99999", "10.000000", true},
         {"R |J| measured from J, one past", "1000001.000001", "1000000", false},
         {"relative at 1e30", "1.000001e30", "1e30", true},
         {"relative at 1e30, past", "1.0000010000000000000000000001e30", "1e30", false},

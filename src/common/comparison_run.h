@@ -35,9 +35,9 @@ int read_in_stretch(stream_reader& in, typename Kind::value_type& value)
 // itself, so that where nobody watches, a read there need not store its
 // value. A read that gives no value, or a value that does not match itself, is
 // left unread, for the pair loop to read on both sides and decide as it always
-// does. Returns how many pairs to
-// read as pairs before the next look. Not inlined: it runs once a stretch,
-// and the pair loop keeps the processor's registers to itself.
+// does. Returns how many pairs to read as pairs before the next look. Not
+// inlined: it runs once a stretch, and the pair loop keeps the processor's
+// registers to itself.
 template <class Kind, class Observer>
 [[gnu::noinline]] int read_alike(stream_reader& out, stream_reader& sol, Observer& observer)
 {

@@ -1,6 +1,7 @@
 // A scanned number that is a plain decimal after all: one that the general
-// scanner read (across a buffer's end, or after a leading zero run), kept as
-// its digits as the one-step reader would have kept it.
+// scanner read because it met a buffer's end, say, or had a long exponent,
+// kept as its digits as the one-step reader keeps its numbers. Both real
+// kinds keep such a number so.
 #pragma once
 
 #include <cstdint>

@@ -33,12 +33,20 @@
 // sign with windows differ by |a - b| <= (|D| + R_w) 10^-7, R_w = 1 where
 // either has fraction digits past its window and 0 otherwise, D the exact
 // difference of the windows. With W = floor(A / 10^-7), |D| + R_w <= W
-// gives |a - b| <= W 10^-7 <= A: the absolute test holds. A window that is
-// not so close leaves the pair to the digits, which decide it exactly.
+// gives |a - b| <= W 10^-7 <= A: the absolute test holds. The sol number's
+// window holds all its integer digits (it has at most eight), so where its
+// first nonzero one stands for 10^m, |J| >= 10^m and R |J| >= R 10^m >=
+// floor(R 10^(m + 7)) 10^-7: |D| + R_w at most that floor makes the
+// relative test hold. One comparison with the larger of the two floors, by
+// m, tests both. A window that is not so close leaves the pair to the
+// digits, which decide it exactly.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <emmintrin.h>
 #include <limits>
 
 #include "nearcmp/digit_decision.h"
@@ -114,13 +122,29 @@ bool relative_test_holds(std::uint64_t difference, std::uint64_t sol_aligned)
     }
 }
 
-// The largest |D| of two windows that makes a match certain, by R_w (see
-// above); below zero where no window difference is close enough.
+// The largest |D| + R_w of two windows that makes a match certain (see
+// above), by the order m of the sol number's first integer digit: row 0 for
+// a number below 1, row m + 1 for one of at least 10^m.
 template <tolerances Rule>
-inline constexpr std::array<double, 2> window_limits = [] {
-    const auto whole = static_cast<double>(scaled_floor(Rule.absolute.significand, Rule.absolute.exponent + 7));
-    return std::array<double, 2>{whole, whole - 1};
+inline constexpr std::array<double, window_lanes::integer_digits + 1> window_limits = [] {
+    const std::uint64_t absolute = scaled_floor(Rule.absolute.significand, Rule.absolute.exponent + 7);
+    std::array<double, window_lanes::integer_digits + 1> limits{};
+    for (int row = 0; row <= window_lanes::integer_digits; ++row) {
+        const std::uint64_t relative =
+            row == 0 ? 0 : scaled_floor(Rule.relative.significand, Rule.relative.exponent + (row - 1) + 7);
+        limits[static_cast<std::size_t>(row)] = static_cast<double>(std::max(absolute, relative));
+    }
+    return limits;
 }();
+
+// The row of window_limits for a window: 0 without integer digits, else 1
+// plus the order of the first nonzero one (lane 7 holds the units).
+inline int window_limit_row(const point_window& window)
+{
+    const auto integer_lanes = static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_cmpgt_epi8(window.digits, _mm_setzero_si128())) & 0xFF);
+    return integer_lanes == 0 ? 0 : window_lanes::integer_digits - std::countr_zero(integer_lanes);
+}
 
 }  // namespace digit_rule
 
@@ -162,6 +186,8 @@ digit_verdict decide_by_digits(const real_number& out, const real_number& sol)
 template <tolerances Rule>
 bool windows_make_match(const point_window& out, const point_window& sol)
 {
+    const double rest = out.has_rest | sol.has_rest;
     return out.negative == sol.negative &&
-           window_distance(out, sol) <= digit_rule::window_limits<Rule>[out.has_rest | sol.has_rest];
+           window_distance(out, sol) + rest <=
+               digit_rule::window_limits<Rule>[static_cast<std::size_t>(digit_rule::window_limit_row(sol))];
 }
