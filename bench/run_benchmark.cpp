@@ -1,8 +1,9 @@
 // Times each checker against its fscanf baseline on generated inputs, with
 // explaincmp beside it on the same files and `cat` of the two files into
 // /dev/null as the floor, in one run, for one or more builds, and prints one
-// Markdown table:
-//     run_benchmark WORK_DIR NAME=BUILD_DIR...
+// Markdown table, then one of the judges' protocols beside the two-line
+// programs (that one alone with --protocols):
+//     run_benchmark WORK_DIR [--protocols] NAME=BUILD_DIR...
 // Each build is timed against the baseline of the same build, so of the same
 // width and linkage; NAME labels its rows. Each workload's out file and sol
 // file are generated into WORK_DIR once, at two paths, by this build's
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -111,8 +113,9 @@ struct finished_run {
 }
 
 // Starts the program, found on PATH when the path has no slash, with the given
-// file actions, and waits for its end, which must be exit status 0.
-finished_run run_to_end(const char* path, std::vector<const char*> arguments, const posix_spawn_file_actions_t& actions)
+// file actions, and waits for its end, which must be `expected_status`.
+finished_run run_to_end(const char* path, std::vector<const char*> arguments, const posix_spawn_file_actions_t& actions,
+                        int expected_status = 0)
 {
     arguments.insert(arguments.begin(), path);
     arguments.push_back(nullptr);
@@ -126,8 +129,8 @@ finished_run run_to_end(const char* path, std::vector<const char*> arguments, co
     wait4(child, &status, 0, &usage);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peak_rss_kib = usage.ru_maxrss;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        fail(std::string(path) + " did not exit with status 0");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != expected_status)
+        fail(std::string(path) + " did not exit with status " + std::to_string(expected_status));
     return run;
 }
 
@@ -204,6 +207,84 @@ void print_row(const comparison& c, double megabytes, const program& p, const st
                 baseline.peak_rss_kib / 1024.0);
 }
 
+// The judges' protocols around one kind of each shape: each protocol's
+// program beside the two-line one on the same files, where the layer is to
+// cost at most a tenth more.
+struct protocol_workload {
+    const char* workload;
+    const char* checker;  // a two-line program, and its name in each protocol's folder
+};
+
+constexpr protocol_workload protocol_workloads[] = {
+    {"wide_integers", "exactcmp"},
+    {"integers_in_other_layout", "exactcmp"},
+    {"fixed_reals", "nearcmp"},
+    {"nearby_reals", "nearcmp"},
+    {"words", "tokencmp"},
+    {"words_in_other_layout", "tokencmp"},
+    {"lines", "linecmp"},
+    {"answers", "yesnocmp"},
+};
+
+constexpr const char* protocols[] = {"testlib", "kattis", "cms"};
+
+// One accepting run of the checker under the protocol, with what the
+// protocol gives the judge sent nowhere; the exit status says it accepted.
+finished_run run_protocol(const char* protocol, const build& b, const char* checker, const std::string& out,
+                          const std::string& sol, const std::string& feedback_dir)
+{
+    const std::string path = b.folder / protocol / checker;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    finished_run run;
+    if (std::string_view(protocol) == "kattis") {
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, out.c_str(), O_RDONLY, 0);
+        run = run_to_end(path.c_str(), {"in", sol.c_str(), feedback_dir.c_str()}, actions, 42);
+    } else if (std::string_view(protocol) == "cms") {
+        run = run_to_end(path.c_str(), {"in", sol.c_str(), out.c_str()}, actions);
+    } else {
+        run = run_to_end(path.c_str(), {"in", out.c_str(), sol.c_str()}, actions);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return run;
+}
+
+void time_protocols(const std::filesystem::path& work_dir, const std::vector<build>& builds,
+                    std::vector<std::string>& generated)
+{
+    std::printf("| workload | program | build | two-line s | protocol | median s | × two-line | peak RSS |\n");
+    std::printf("|---|---|---|---:|---|---:|---:|---:|\n");
+    const std::string feedback_dir = work_dir;
+    for (const protocol_workload& w : protocol_workloads) {
+        const std::string out = work_dir / (std::string(w.workload) + ".out");
+        const std::string sol = work_dir / (std::string(w.workload) + ".sol");
+        if (std::find(generated.begin(), generated.end(), w.workload) == generated.end()) {
+            run_program(GENERATE_INPUT_PATH, {w.workload, out.c_str(), sol.c_str()});
+            generated.push_back(w.workload);
+        }
+        const program two_line{w.checker, w.checker, "unused", checker_accepts};
+        for (const build& b : builds) {
+            std::vector<finished_run> two_line_runs;
+            std::vector<finished_run> protocol_runs[std::size(protocols)];
+            for (int i = 0; i < runs; ++i) {
+                two_line_runs.push_back(run_accepting(two_line, b, out, sol));
+                for (std::size_t p = 0; p < std::size(protocols); ++p)
+                    protocol_runs[p].push_back(run_protocol(protocols[p], b, w.checker, out, sol, feedback_dir));
+            }
+            const summary reference = summarise(two_line_runs);
+            for (std::size_t p = 0; p < std::size(protocols); ++p) {
+                const summary timed = summarise(protocol_runs[p]);
+                std::printf("| %s | %s | %s | %.3f | %s | %.3f | %.3f× | %.1f MiB |\n", w.workload, w.checker,
+                            b.name.c_str(), reference.median_seconds, protocols[p], timed.median_seconds,
+                            timed.median_seconds / reference.median_seconds, timed.peak_rss_kib / 1024.0);
+            }
+            std::fflush(stdout);
+        }
+    }
+}
+
 build parse_build(const std::string& argument)
 {
     const std::size_t equals = argument.find('=');
@@ -217,12 +298,17 @@ build parse_build(const std::string& argument)
 int main(int argc, char** argv)
 {
     if (argc < 3)
-        fail("usage: run_benchmark WORK_DIR NAME=BUILD_DIR...");
+        fail("usage: run_benchmark WORK_DIR [--protocols] NAME=BUILD_DIR...");
     const std::filesystem::path work_dir = argv[1];
+    const bool only_protocols = std::string_view(argv[2]) == "--protocols";
     std::vector<build> builds;
-    for (int i = 2; i < argc; ++i)
+    for (int i = only_protocols ? 3 : 2; i < argc; ++i)
         builds.push_back(parse_build(argv[i]));
     std::vector<std::string> generated;
+    if (only_protocols) {
+        time_protocols(work_dir, builds, generated);
+        return 0;
+    }
 
     std::printf("| workload | input MB | program | build | median s | MB/s | vs baseline | cat s | × cat | ns/value | peak RSS | baseline s | baseline peak RSS |\n");
     std::printf("|---|---:|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
@@ -252,4 +338,6 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         }
     }
+    std::printf("\n");
+    time_protocols(work_dir, builds, generated);
 }

@@ -4,8 +4,8 @@
 include(GNUInstallDirs)
 
 # The shipped programs that a judge runs as answer checkers, with the
-# checker's three arguments and two-line report.
-set(checker_programs exactcmp nearcmp ${relative_checker_programs} bigcmp tokencmp casecmp yesnocmp linecmp)
+# checker's three arguments and two-line report, are checker_programs
+# (cmake/checker_kinds.cmake).
 # Every program installed and packaged; each has its manual page in
 # src/NAME/NAME.1 but the relative checkers, which share one (below).
 # explaincmp is for the people who run the judge.
@@ -94,6 +94,45 @@ foreach(program IN LISTS shipped_programs)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/copyright ${compressed_dir}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Each checker under each judge's protocol (cmake/checker_kinds.cmake), in a
+# folder per protocol, lib/checkers/PROTOCOL/PROGRAM; and beside them what a
+# jury uploads as it is: a DOMjudge output validator zip per kind,
+# lib/checkers/domjudge/PROGRAM.zip, and a Kattis/ICPC problem package's
+# output_validators folder per kind,
+# lib/checkers/kattis-package/PROGRAM/output_validators/PROGRAM/, each with
+# the Kattis program as its `run`. The zips are made as the files are
+# installed, so they are in the packages and in any `cmake --install`.
+set(protocol_dir lib/${PROJECT_NAME})
+set(protocol_binaries)
+foreach(protocol IN LISTS checker_protocols)
+    foreach(program IN LISTS checker_programs)
+        install(TARGETS ${protocol}_${program} RUNTIME DESTINATION ${protocol_dir}/${protocol})
+        list(APPEND protocol_binaries ${protocol_dir}/${protocol}/${program})
+        if(CHECKERS_STATIC)
+            target_link_options(${protocol}_${program} PRIVATE -static)
+        endif()
+    endforeach()
+endforeach()
+foreach(program IN LISTS checker_programs)
+    set(package_folder ${protocol_dir}/kattis-package/${program}/output_validators/${program})
+    install(PROGRAMS $<TARGET_FILE:kattis_${program}> DESTINATION ${package_folder} RENAME run)
+    list(APPEND protocol_binaries ${package_folder}/run)
+endforeach()
+foreach(binary IN LISTS protocol_binaries)
+    if(CHECKERS_STATIC)
+        install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --strip-all --remove-section=.comment
+            \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${binary} COMMAND_ERROR_IS_FATAL ANY)")
+    endif()
+endforeach()
+foreach(program IN LISTS checker_programs)
+    install(CODE "execute_process(COMMAND ${CMAKE_COMMAND}
+        -DVALIDATOR=\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${protocol_dir}/kattis/${program}
+        -DARCHIVE=\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${protocol_dir}/domjudge/${program}.zip
+        -DCHECKERS_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+        -P ${CMAKE_CURRENT_LIST_DIR}/validator_zip.cmake
+        COMMAND_ERROR_IS_FATAL ANY)")
+endforeach()
 
 if(CHECKERS_STATIC)
     include(${CMAKE_CURRENT_LIST_DIR}/packaging.cmake)

@@ -1,27 +1,5 @@
 # CPack reads this before it makes each package. Every time in the packages
-# (their files, the .deb's members) is SOURCE_DATE_EPOCH, which CPack honours:
-# unless the environment already names one, the date of the commit the packages
-# are built from or, in a source tree without its repository (a release
-# tarball), the date of the newest entry of packaging/changelog, as Debian's
-# own tools date a package.
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-    return()
-endif()
-# The tree's own .git (a folder in a clone, a file in a worktree): git by
-# itself would take the commit of any repository that holds an unpacked
-# tarball somewhere below it.
-if(EXISTS ${CPACK_CHECKERS_SOURCE_DIR}/.git)
-    set(date_command git -C ${CPACK_CHECKERS_SOURCE_DIR} log -1 --format=%ct)
-else()
-    set(date_command dpkg-parsechangelog -l ${CPACK_CHECKERS_SOURCE_DIR}/packaging/changelog -STimestamp)
-endif()
-execute_process(
-    COMMAND ${date_command}
-    OUTPUT_VARIABLE date
-    OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT date MATCHES "^[0-9]+$")
-    list(JOIN date_command " " shown)
-    message(FATAL_ERROR "No date for the packages' times from `${shown}`: set SOURCE_DATE_EPOCH")
-endif()
-set(ENV{SOURCE_DATE_EPOCH} ${date})
+# (their files, the .deb's members, the validator zips they hold) is
+# SOURCE_DATE_EPOCH, which CPack honours (cmake/source_date_epoch.cmake).
+set(CHECKERS_SOURCE_DIR ${CPACK_CHECKERS_SOURCE_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake)

@@ -1,12 +1,15 @@
 #include "run_checker.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <string_view>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -117,6 +120,12 @@ std::optional<std::uint64_t> bytes_read_by(pid_t process)
 
 checker_run run_checker(const std::string& binary, const std::vector<std::string>& arguments)
 {
+    return run_checker(binary, arguments, checker_input{});
+}
+
+checker_run run_checker(const std::string& binary, const std::vector<std::string>& arguments,
+                        const checker_input& input)
+{
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(binary.c_str()));
     for (const std::string& argument : arguments)
@@ -126,7 +135,18 @@ checker_run run_checker(const std::string& binary, const std::vector<std::string
     pipe_ends output;
     pipe_ends error;
     spawn_actions actions;
-    posix_spawn_file_actions_addopen(&actions.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    pipe_ends input_pipe;
+    switch (input.from) {
+    case checker_input::source::none:
+        posix_spawn_file_actions_addopen(&actions.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        break;
+    case checker_input::source::file:
+        posix_spawn_file_actions_addopen(&actions.actions, STDIN_FILENO, input.path_or_bytes.c_str(), O_RDONLY, 0);
+        break;
+    case checker_input::source::pipe:
+        posix_spawn_file_actions_adddup2(&actions.actions, input_pipe.read_end, STDIN_FILENO);
+        break;
+    }
     posix_spawn_file_actions_adddup2(&actions.actions, output.write_end, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions.actions, error.write_end, STDERR_FILENO);
 
@@ -136,9 +156,33 @@ checker_run run_checker(const std::string& binary, const std::vector<std::string
         fail(spawned, "posix_spawn");
     output.close_write();
     error.close_write();
+    input_pipe.close_read();
+
+    // The checker may stop reading at any point, so the pipe is fed from a
+    // thread of its own, and a write that finds the pipe closed just ends it.
+    std::thread feeder;
+    if (input.from == checker_input::source::pipe) {
+        std::signal(SIGPIPE, SIG_IGN);
+        feeder = std::thread([&input_pipe, &input] {
+            std::string_view rest = input.path_or_bytes;
+            while (!rest.empty()) {
+                const ssize_t written = write(input_pipe.write_end, rest.data(), rest.size());
+                if (written < 0 && errno == EINTR)
+                    continue;
+                if (written <= 0)
+                    break;
+                rest.remove_prefix(static_cast<std::size_t>(written));
+            }
+            input_pipe.close_write();
+        });
+    } else {
+        input_pipe.close_write();
+    }
 
     checker_run run;
     drain(output, run.standard_output, error, run.standard_error);
+    if (feeder.joinable())
+        feeder.join();
 
     // Ended but not yet reaped, the child still has its counts in /proc.
     siginfo_t ended{};

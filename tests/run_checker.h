@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct checker_run {
@@ -21,3 +22,19 @@ struct checker_run {
 // path), standard input on /dev/null, and waits for it to end. Throws
 // std::system_error when the process cannot be started or waited for.
 checker_run run_checker(const std::string& binary, const std::vector<std::string>& arguments);
+
+// Where a checker's standard input comes from: /dev/null, the file at a path,
+// or a pipe that carries given bytes (what the checker leaves unread of them
+// is dropped).
+struct checker_input {
+    enum class source { none, file, pipe };
+    source from = source::none;
+    std::string path_or_bytes;
+
+    static checker_input file(std::string path) { return {source::file, std::move(path)}; }
+    static checker_input piped(std::string bytes) { return {source::pipe, std::move(bytes)}; }
+};
+
+// As above, with standard input from `input`.
+checker_run run_checker(const std::string& binary, const std::vector<std::string>& arguments,
+                        const checker_input& input);

@@ -23,7 +23,7 @@ constexpr int pairs_between_looks = 64;
 template <class Kind, class Observer>
 int read_in_stretch(stream_reader& in, typename Kind::value_type& value)
 {
-    if constexpr (std::same_as<Observer, silent_observer> && skips_values<Kind> && !tells_self_matches<Kind>)
+    if constexpr (blind_to_values<Observer> && skips_values<Kind> && !tells_self_matches<Kind>)
         return Kind::skip_value(in);
     else
         return Kind::read_value(in, value);
@@ -48,15 +48,18 @@ template <class Kind, class Observer>
     const std::ptrdiff_t available = std::min(out.limit() - out_start, sol.limit() - sol_start);
     const std::ptrdiff_t length = identical_stretch(out_start, sol_start, available);
     // Where every read there gives a value that matches itself, and nobody
-    // watches, there is nothing to read.
+    // watches, there is nothing to read; one that watches no value hears
+    // only how many there were.
     bool all_match = false;
-    if constexpr (std::same_as<Observer, silent_observer> && passes_alike_stretches<Kind>)
+    if constexpr (blind_to_values<Observer> && passes_alike_stretches<Kind>)
         all_match = true;
-    else if constexpr (std::same_as<Observer, silent_observer> && tells_self_matches_of_stretches<Kind>)
+    else if constexpr (blind_to_values<Observer> && tells_self_matches_of_stretches<Kind>)
         all_match = Kind::all_match_themselves(out_start, out_start + length);
     if (all_match) {
         out.consume_to(out_start + length);
         sol.consume_to(sol_start + length);
+        if constexpr (requires { observer.after_alike_stretch(out, sol, Kind::values_in_alike(out_start, length)); })
+            observer.after_alike_stretch(out, sol, Kind::values_in_alike(out_start, length));
     }
     // Each read ends inside the stretch, and the last one at its end.
     while (out.cursor() < out_start + length) {
@@ -93,6 +96,15 @@ bool values_match_of(const typename Kind::value_type& out_value, const typename 
         return Kind::values_match(out_value, sol_value);
 }
 
+// Tells an observer that asks for it the results of the two reads that ended
+// the run without a pair of values.
+template <class Observer>
+void tell_last_reads(Observer& observer, int out_result, int sol_result)
+{
+    if constexpr (requires { observer.after_last_reads(out_result, sol_result); })
+        observer.after_last_reads(out_result, sol_result);
+}
+
 // Reads value pairs until they differ (wrong answer) or until both reads of a
 // pair give the same result without a value (accepted). The sol side is read
 // even when the out side gave no value, and only two stored values are compared.
@@ -114,10 +126,14 @@ verdict compare_streams(Stream& out, Stream& sol, Observer&& observer = Observer
         observer.after_read(stream_side::out, out, out_result, out_value);
         const int sol_result = Kind::read_value(sol, sol_value);
         observer.after_read(stream_side::sol, sol, sol_result, sol_value);
-        if (out_result != sol_result)
+        if (out_result != sol_result) {
+            tell_last_reads(observer, out_result, sol_result);
             return verdict::wrong_answer;
-        if (out_result != value_stored)
+        }
+        if (out_result != value_stored) {
+            tell_last_reads(observer, out_result, sol_result);
             return verdict::accepted;
+        }
         const bool matched = values_match_of<Kind>(out_value, sol_value, out, sol);
         observer.after_match(out_value, sol_value, matched);
         if (!matched)

@@ -3,6 +3,8 @@
 // same file's read before it ended. The checkers watch nothing.
 #pragma once
 
+#include <concepts>
+
 enum class stream_side { out, sol };
 
 // Hooks that do nothing and compile to nothing. A watcher provides the same
@@ -19,3 +21,13 @@ struct silent_observer {
     {
     }
 };
+
+// An observer built on silent_observer looks at no value, only at where reads
+// end and how many pairs matched: where both files read alike, the run may
+// skip the values for it as it does for nobody, and where it passes such a
+// stretch whole, tells it after_alike_stretch(out, sol, values) instead of
+// each read, if it asks for that. Any observer may also ask for
+// after_last_reads(out_result, sol_result), the two reads that ended the run
+// without a pair of values.
+template <class Observer>
+concept blind_to_values = std::derived_from<Observer, silent_observer>;

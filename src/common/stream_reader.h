@@ -52,6 +52,10 @@ public:
     // How many bytes of the stream have been consumed so far.
     std::uint64_t offset() const { return bytes_before_buffer_ + static_cast<std::uint64_t>(next_ - buffer_); }
 
+    // The offset of the first byte that the buffer holds: the bytes from
+    // there to offset() are still at the cursor's back.
+    std::uint64_t fill_offset() const { return bytes_before_buffer_; }
+
     // Replaces the consumed buffer with the stream's next bytes; false once the
     // stream has no more. Call only when cursor() has reached limit().
     bool refill() { return refill_keeping(end_); }

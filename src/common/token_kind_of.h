@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include <emmintrin.h>
 
 #include "stream_reader.h"
 #include "token.h"
+#include "values_in_stretch.h"
 
 // Rule gives same_blocks(a, b), bit i set where byte i of two blocks match
 // under the rule, and same_bytes(a, b, count), whether `count` bytes do.
@@ -17,6 +19,8 @@ struct token_kind_of {
 
     // Any read gives a token, and a token matches itself.
     static constexpr bool every_read_alike_matches = true;
+    // The values in such a stretch, for a run that counts them.
+    static std::uint64_t values_in_alike(const char* stretch, std::ptrdiff_t length) { return tokens_in(stretch, length); }
 
     // After white space, a maximal run of bytes that are not white space.
     static int read_value(stream_reader& in, value_type& token) { return read_token(in, token); }

@@ -14,6 +14,7 @@
 #include "common/stream_reader.h"
 #include "common/token.h"
 #include "common/value_kind.h"
+#include "common/values_in_stretch.h"
 #include "line_ends.h"
 #include "tokencmp/token_kind.h"
 
@@ -30,6 +31,11 @@ struct line_kind {
 
     // Any read gives a token or a line's end, and either matches itself.
     static constexpr bool every_read_alike_matches = true;
+    // The values in such a stretch, for a run that counts them.
+    static std::uint64_t values_in_alike(const char* stretch, std::ptrdiff_t length)
+    {
+        return line_values_in(stretch, length);
+    }
 
     // After white space within the line, the next token, or the line's end.
     // A line's end after which the file holds only white space is no value:

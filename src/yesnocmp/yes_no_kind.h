@@ -9,6 +9,7 @@
 #include "common/scanning.h"
 #include "common/stream_reader.h"
 #include "common/token.h"
+#include "common/values_in_stretch.h"
 
 struct yes_no_kind {
     using value_type = token_value;
@@ -27,6 +28,9 @@ struct yes_no_kind {
 
     // Only an answer matches itself.
     static bool matches_itself(const value_type& token) { return is_answer(token); }
+
+    // The values in a stretch that reads alike, for a run that counts them.
+    static std::uint64_t values_in_alike(const char* stretch, std::ptrdiff_t length) { return tokens_in(stretch, length); }
 
     // Whether the bytes from `p` to `end`, which is white space after a
     // token, hold only answers. The bytes after `end` are readable (the

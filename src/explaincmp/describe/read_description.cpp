@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/escaped_bytes.h"
 #include "common/value_kind.h"
+#include "common/escaped_bytes.h"
 #include "files/file_window.h"
 #include "files/line_context.h"
 #include "files/rest_difference.h"
-#include "report/escaped_bytes.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "common/escaped_bytes.h"
 #include "files/token_difference.h"
-#include "report/escaped_bytes.h"
 
 namespace {
 

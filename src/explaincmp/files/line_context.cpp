@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/escaped_bytes.h"
 #include "files/file_window.h"
-#include "report/escaped_bytes.h"
 
 namespace {
 

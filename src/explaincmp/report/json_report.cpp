@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/escaped_bytes.h"
 #include "files/line_context.h"
-#include "report/escaped_bytes.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/escaped_bytes.h"
 #include "files/line_context.h"
-#include "report/escaped_bytes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Bytes as explaincmp shows them, in plain text and in JSON alike: printable
+// Bytes as the jury is shown them, in plain text and in JSON alike: printable
 // ASCII as it is, except that a backslash and a double quote get a backslash
 // before them; every other byte as \xNN in lower-case hexadecimal. The result
 // is printable ASCII whatever the bytes, and so valid UTF-8.

@@ -1,4 +1,4 @@
-#include "report/escaped_bytes.h"
+#include "escaped_bytes.h"
 
 std::string escaped_bytes(std::string_view bytes)
 {

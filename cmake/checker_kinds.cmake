@@ -1,0 +1,25 @@
+# The checker programs, one a value kind, and the kind each one runs: the
+# kind K named by P_kind for program P is declared in src/P/K.h and built in
+# the library K where it is not all in headers, unless P_kind_header and
+# P_kind_library say otherwise. Every program listed here is also built,
+# installed and packaged under each judge's protocol, with the compile
+# definitions of its two-line program, and tested and timed there.
+set(checker_programs exactcmp nearcmp ${relative_checker_programs} bigcmp tokencmp casecmp yesnocmp linecmp)
+set(exactcmp_kind integer_kind)
+set(nearcmp_kind real_kind)
+set(bigcmp_kind big_integer_kind)
+set(tokencmp_kind token_kind)
+set(casecmp_kind case_kind)
+set(yesnocmp_kind yes_no_kind)
+set(linecmp_kind line_kind)
+# Each relative-tolerance checker's kind takes the tolerances that its
+# program's compile definitions name (cmake/relative_checkers.cmake).
+foreach(program IN LISTS relative_checker_programs)
+    set(${program}_kind "relative_kind<tolerances{{RELCMP_ABSOLUTE_SIGNIFICAND, RELCMP_ABSOLUTE_EXPONENT}, \
+{RELCMP_RELATIVE_SIGNIFICAND, RELCMP_RELATIVE_EXPONENT}}>")
+    set(${program}_kind_header relcmp/relative_kind.h)
+    set(${program}_kind_library relative_kind)
+endforeach()
+
+# The judges' protocols, each in src/protocols/NAME.h as NAME_protocol.
+set(checker_protocols testlib kattis cms)

@@ -1,0 +1,62 @@
+#include "cms.h"
+
+#include <cstdio>
+#include <string>
+
+#include "outcome_texts.h"
+
+namespace {
+
+struct cms_judgement {
+    int exit_status;
+    const char* score;    // on standard output, or none
+    const char* message;  // on standard error; a failure's is its description
+};
+
+// Indexed by judgement.
+constexpr cms_judgement judgements[] = {
+    {0, "1.0", "translate:success"},
+    {0, "0.0", "translate:wrong"},
+    {0, "0.0", "translate:wrong"},
+    {1, nullptr, nullptr},
+};
+
+}  // namespace
+
+cms_protocol::cms_protocol(int argc, char** argv)
+{
+    if (argc > 3) {
+        correct_output_ = argv[2];
+        contestant_output_ = argv[3];
+    }
+}
+
+named_files cms_protocol::open_files() const
+{
+    named_files files;
+    if (correct_output_ == nullptr) {
+        files.failure = failure_of(outcome::command_line_wrong, "usage: CHECKER INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT");
+        return files;
+    }
+    std::string out_why;
+    std::string sol_why;
+    files.out = open_named(contestant_output_, out_why);
+    files.sol = open_named(correct_output_, sol_why);
+    if (files.sol == nullptr)
+        files.failure = failure_of(outcome::sol_unopened, sol_why);
+    else if (files.out == nullptr)
+        files.failure = failure_of(outcome::out_unopened, out_why);
+    return files;
+}
+
+int cms_protocol::report(const run_outcome& told) const
+{
+    const cms_judgement& judged = judgements[static_cast<int>(lenient_judgement_of(told.reached))];
+    if (judged.score == nullptr) {
+        std::fprintf(stderr, "%s\n", outcome_description(told).c_str());
+        return judged.exit_status;
+    }
+    std::printf("%s\n", judged.score);
+    std::fprintf(stderr, "%s\n", judged.message);
+    return judged.exit_status;
+}

@@ -1,0 +1,25 @@
+// CMS's protocol: CHECKER INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT, where the
+// input is ignored, the correct output is the jury's (the sol file) and the
+// contestant's output the out file. The score goes to standard output as one
+// line, 1.0 or 0.0, and standard error has one line that CMS translates for
+// the contestant, translate:success or translate:wrong; the exit status is 0.
+// A contestant's file that does not open scores 0.0. Too few arguments, or a
+// jury's file that does not open, whatever became of the contestant's, is a
+// failure: a line on standard error and exit status 1, as CMS then reports
+// the evaluation itself as failed.
+#pragma once
+
+#include "named_files.h"
+#include "run_outcome.h"
+
+class cms_protocol {
+public:
+    cms_protocol(int argc, char** argv);
+
+    named_files open_files() const;
+    int report(const run_outcome& told) const;
+
+private:
+    const char* correct_output_ = nullptr;
+    const char* contestant_output_ = nullptr;
+};

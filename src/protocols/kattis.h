@@ -1,0 +1,32 @@
+// The Kattis/ICPC problem package format's output validator protocol:
+// VALIDATOR INPUT ANSWER FEEDBACK_DIR [FLAGS...] < OUTPUT, where the input is
+// ignored, the answer is the jury's (the sol file) and the contestant's output
+// (the out file) comes on standard input, a pipe or a file, read once from
+// front to back. Exit 42 accepts and 43 rejects, with one line in
+// FEEDBACK_DIR/judgemessage.txt either way; a failure of the jury's side (a
+// flag, which no kind takes here, an answer that does not open, a feedback
+// folder that cannot be written) exits 1 with the line in
+// FEEDBACK_DIR/judgeerror.txt, where it can be written, and on standard error.
+#pragma once
+
+#include <string>
+
+#include "named_files.h"
+#include "run_outcome.h"
+
+class kattis_protocol {
+public:
+    kattis_protocol(int argc, char** argv);
+
+    named_files open_files() const;
+    int report(const run_outcome& told) const;
+
+private:
+    // Tells a failure where the judge looks for one, and gives its status.
+    int fail(const std::string& message) const;
+
+    const char* answer_ = nullptr;
+    const char* feedback_dir_ = nullptr;
+    // The first flag, which this kind does not take.
+    const char* flag_ = nullptr;
+};

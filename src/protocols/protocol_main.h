@@ -1,0 +1,96 @@
+// A checker under a judge's protocol: the same value kind and the same
+// comparison run as the two-line program, with the protocol's way of naming
+// the files and of telling the outcome around them.
+#pragma once
+
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "common/comparison_run.h"
+#include "common/stream_reader.h"
+#include "common/value_kind.h"
+#include "named_files.h"
+#include "outcome_recorder.h"
+#include "run_end_observer.h"
+#include "run_outcome.h"
+
+// Where a regular file's reading begins, so that it can be read again from
+// there; -1 for anything else, such as a pipe.
+inline off_t start_of_rereadable(std::FILE* file)
+{
+    struct stat status;
+    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    return ftello(file);
+}
+
+// The readers' buffers, one for each file. Static, so that the run fits a
+// judge's tightest stack limit.
+inline stream_reader::buffer& out_buffer()
+{
+    static stream_reader::buffer buffer;
+    return buffer;
+}
+
+inline stream_reader::buffer& sol_buffer()
+{
+    static stream_reader::buffer buffer;
+    return buffer;
+}
+
+// One run over the files from where they stand, watched only for how it
+// ended. Each run is a function of its own, which the compiler builds as the
+// two-line program's run: with the reads put into the pair loop.
+template <class Kind>
+[[gnu::noinline]] run_outcome ended_run(const named_files& files)
+{
+    stream_reader out(files.out, out_buffer());
+    stream_reader sol(files.sol, sol_buffer());
+    run_end_observer end;
+    return end.outcome(compare_streams<Kind>(out, sol, end));
+}
+
+// The same, watched in full: the deciding pair's place and tokens too.
+template <class Kind>
+[[gnu::noinline]] run_outcome recorded_run(const named_files& files)
+{
+    stream_reader out(files.out, out_buffer());
+    stream_reader sol(files.sol, sol_buffer());
+    outcome_recorder<Kind> recorder;
+    const verdict reached = compare_streams<Kind>(out, sol, recorder);
+    return recorder.outcome(reached, files.out, out, files.sol, sol);
+}
+
+// The run over the two files, told in full. Keeping where each read ends
+// costs the pair loop a store a read, so where both files can be read again,
+// the run is first watched only for how it ended, which is all that an
+// accepted run tells, and a run that must name its deciding pair and echo
+// its tokens is made again, watched in full: it reads the same bytes to the
+// same end. A pipe is read once, watched in full.
+template <class Kind>
+run_outcome run_and_tell(const named_files& files)
+{
+    const off_t out_start = start_of_rereadable(files.out);
+    const off_t sol_start = start_of_rereadable(files.sol);
+    if (out_start >= 0 && sol_start >= 0) {
+        const run_outcome ended = ended_run<Kind>(files);
+        if (!echoes_tokens(ended.reached) || fseeko(files.out, out_start, SEEK_SET) != 0 ||
+            fseeko(files.sol, sol_start, SEEK_SET) != 0)
+            return ended;
+    }
+    return recorded_run<Kind>(files);
+}
+
+// The whole program. A Protocol is made from the command line, opens the
+// files it names (open_files) and tells an outcome (report, which returns the
+// exit status); it is no part of the pair loop.
+template <class Protocol, class Kind>
+    requires value_kind<Kind>
+int protocol_main(int argc, char** argv)
+{
+    const Protocol protocol(argc, argv);
+    const named_files files = protocol.open_files();
+    if (files.failure)
+        return protocol.report(*files.failure);
+    return protocol.report(run_and_tell<Kind>(files));
+}

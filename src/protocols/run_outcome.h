@@ -1,0 +1,58 @@
+// How a comparison run ended, in the detail that a judge's protocol tells:
+// which rule decided, at which pair, and the tokens that each side gave there.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "common/verdict.h"
+
+// Every way a protocol program can end. The first twelve follow from the
+// run's last two reads and, for a kind where not every value matches itself,
+// from the values; the rest are failures before or after the run.
+enum class outcome {
+    accepted_at_end,           // every pair matched, and both files ended
+    accepted_at_text,          // every pair matched, then both files met text that is not a value
+    values_differ,             // a pair of values did not match
+    out_ended,                 // the out file ended where the sol file has a value
+    out_has_extra_value,       // the out file has a value where the sol file has ended
+    out_text_for_value,        // the out file has text that is not a value where the sol file has a value
+    out_text_past_end,         // the out file has text where the sol file has ended
+    out_ended_at_sol_text,     // the out file ended where the sol file has text
+    out_value_at_sol_text,     // the out file has a value where the sol file has text
+    out_value_unmatchable,     // the out file has a value that matches nothing (a yes/no kind's other token)
+    sol_value_unmatchable,     // the sol file has a value that matches nothing
+    out_unopened,              // the out file did not open
+    sol_unopened,              // the sol file did not open
+    command_line_wrong,        // the arguments do not name the files, or a flag is unknown
+    report_unwritable,         // the report or feedback file could not be written
+};
+
+// The outcome of a run that reached `reached` with these last two read results.
+outcome outcome_of_run(verdict reached, int out_result, int sol_result);
+
+// Whether its message echoes the tokens at the deciding pair: all but an
+// accepted run's do.
+bool echoes_tokens(outcome reached);
+
+struct run_outcome {
+    outcome reached = outcome::accepted_at_end;
+    // Pairs that matched before the one that decided.
+    std::uint64_t matched = 0;
+    // The tokens at the deciding pair, as echoed (echoed_token.h): the out
+    // file's and the sol file's.
+    std::string found;
+    std::string expected;
+    // For a failure: what was wrong, such as the argument at fault.
+    std::string detail;
+};
+
+// A failure that names what was wrong.
+inline run_outcome failure_of(outcome reached, std::string detail)
+{
+    run_outcome failed;
+    failed.reached = reached;
+    failed.detail = std::move(detail);
+    return failed;
+}

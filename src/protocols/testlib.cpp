@@ -1,0 +1,118 @@
+#include "testlib.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "common/escaped_bytes.h"
+#include "outcome_texts.h"
+
+namespace {
+
+struct testlib_judgement {
+    int exit_status;
+    const char* word;         // the message's first words
+    const char* xml_outcome;  // the outcome attribute with -appes
+};
+
+// Indexed by judgement.
+constexpr testlib_judgement judgements[] = {
+    {0, "ok", "accepted"},
+    {1, "wrong answer", "wrong-answer"},
+    {2, "wrong output format", "presentation-error"},
+    {3, "FAIL", "fail"},
+};
+
+const testlib_judgement& judgement_for(judgement judged)
+{
+    return judgements[static_cast<int>(judged)];
+}
+
+// The message as XML character data; it is printable ASCII already.
+std::string xml_text(std::string_view text)
+{
+    std::string escaped;
+    for (const char byte : text) {
+        switch (byte) {
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '&': escaped += "&amp;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += byte; break;
+        }
+    }
+    return escaped;
+}
+
+bool write_report(const char* path, const std::string& contents)
+{
+    std::FILE* const file = std::fopen(path, "w");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
+testlib_protocol::testlib_protocol(int argc, char** argv)
+{
+    // INPUT OUTPUT ANSWER REPORT -appes, as far as they are given.
+    constexpr int most_positional = 5;
+    const char* positional[most_positional] = {};
+    int count = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--testset" || argument == "--group")
+            ++i;
+        else if (count < most_positional)
+            positional[count++] = argv[i];
+    }
+    too_few_ = count < 3;
+    output_ = positional[1];
+    answer_ = positional[2];
+    report_ = positional[3];
+    appes_ = positional[4] != nullptr && (std::strcmp(positional[4], "-appes") == 0 || std::strcmp(positional[4], "-APPES") == 0);
+}
+
+named_files testlib_protocol::open_files() const
+{
+    named_files files;
+    if (too_few_) {
+        files.failure = failure_of(outcome::command_line_wrong,
+                                   "usage: CHECKER INPUT OUTPUT ANSWER [REPORT [-appes]]");
+        return files;
+    }
+    std::string out_why;
+    std::string sol_why;
+    files.out = open_named(output_, out_why);
+    files.sol = open_named(answer_, sol_why);
+    if (files.out == nullptr)
+        files.failure = failure_of(outcome::out_unopened, out_why);
+    else if (files.sol == nullptr)
+        files.failure = failure_of(outcome::sol_unopened, sol_why);
+    return files;
+}
+
+int testlib_protocol::report(const run_outcome& told) const
+{
+    const testlib_judgement& judged = judgement_for(judgement_of(told.reached));
+    const std::string description = outcome_description(told);
+    const std::string message = std::string(judged.word) + " " + description;
+    if (report_ == nullptr) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        return judged.exit_status;
+    }
+    const std::string contents = appes_ ? "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"" +
+                                              std::string(judged.xml_outcome) + "\">" + xml_text(description) +
+                                              "</result>\n"
+                                        : message + "\n";
+    if (!write_report(report_, contents)) {
+        const run_outcome unwritten = failure_of(outcome::report_unwritable, "the report file '" + escaped_bytes(report_) + "'");
+        const testlib_judgement& failed = judgement_for(judgement::failure);
+        std::fprintf(stderr, "%s %s, to tell: %s\n", failed.word, outcome_description(unwritten).c_str(), message.c_str());
+        return failed.exit_status;
+    }
+    std::fprintf(stderr, "the message is in the report file '%s'\n", escaped_bytes(report_).c_str());
+    return judged.exit_status;
+}

@@ -1,0 +1,28 @@
+// testlib's protocol: CHECKER INPUT OUTPUT ANSWER [REPORT [-appes]], where the
+// input is ignored, the output is the contestant's (the out file) and the
+// answer the jury's (the sol file). The exit status is the judgement (0 ok,
+// 1 wrong answer, 2 wrong output format, 3 failure), and the message, which
+// begins with the judgement's word ("ok ", "wrong answer ", "wrong output
+// format ", "FAIL "), goes to standard error, or to REPORT when it is given:
+// bare, or with -appes as the XML <result outcome = "...">...</result>.
+// "--testset NAME" and "--group NAME" may come anywhere and are ignored, as
+// is anything after -appes.
+#pragma once
+
+#include "named_files.h"
+#include "run_outcome.h"
+
+class testlib_protocol {
+public:
+    testlib_protocol(int argc, char** argv);
+
+    named_files open_files() const;
+    int report(const run_outcome& told) const;
+
+private:
+    const char* output_ = nullptr;
+    const char* answer_ = nullptr;
+    const char* report_ = nullptr;
+    bool appes_ = false;
+    bool too_few_ = false;
+};

@@ -1,0 +1,191 @@
+// Every protocol reaches the two-line program's verdict, for every kind: on
+// the comparison run fuzzer's corpus and on seeded random pairs that mix
+// values, near misses, text and layouts.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fuzz_layout.h"
+#include "protocol_cases.h"
+#include "run_checker.h"
+#include "scratch_folder.h"
+
+namespace {
+
+struct text_pair {
+    std::string name;
+    std::string out;
+    std::string sol;
+};
+
+std::vector<std::string> checker_programs()
+{
+    std::vector<std::string> programs;
+    std::stringstream names(CHECKER_PROGRAMS);
+    for (std::string name; std::getline(names, name, ',');)
+        programs.push_back(name);
+    return programs;
+}
+
+std::vector<text_pair> corpus_pairs()
+{
+    std::vector<text_pair> pairs;
+    for (const auto& entry : std::filesystem::directory_iterator(COMPARISON_RUN_SEEDS)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string input(std::istreambuf_iterator<char>(file), {});
+        if (const auto texts = paired_texts_of(input))
+            pairs.push_back({entry.path().filename().string(), padded(texts->out, texts->padding),
+                             padded(texts->sol, texts->padding)});
+    }
+    return pairs;
+}
+
+// Out texts of a few tokens, each an integer, a real in some form or a word,
+// and sol texts that are the same tokens in another layout, with one token
+// nudged, dropped or added, or one more at the end.
+class random_pairs {
+public:
+    explicit random_pairs(std::uint64_t seed) : random_(seed) {}
+
+    text_pair next(int index)
+    {
+        std::vector<std::string> tokens(below(8));
+        for (std::string& token : tokens)
+            token = random_token();
+        std::vector<std::string> sol_tokens = tokens;
+        switch (below(5)) {
+        case 0:
+            break;
+        case 1:
+            if (!sol_tokens.empty())
+                sol_tokens[below(sol_tokens.size())] = nudged(sol_tokens[below(sol_tokens.size())]);
+            break;
+        case 2:
+            if (!sol_tokens.empty())
+                sol_tokens.erase(sol_tokens.begin() + static_cast<std::ptrdiff_t>(below(sol_tokens.size())));
+            break;
+        case 3:
+            sol_tokens.insert(sol_tokens.begin() + static_cast<std::ptrdiff_t>(below(sol_tokens.size() + 1)), random_token());
+            break;
+        default:
+            sol_tokens.push_back(random_token());
+            break;
+        }
+        return {"random pair " + std::to_string(index), laid_out(tokens), laid_out(sol_tokens)};
+    }
+
+private:
+    std::size_t below(std::size_t bound) { return static_cast<std::size_t>(random_() % bound); }
+
+    std::string digits(std::size_t count)
+    {
+        std::string written;
+        for (std::size_t i = 0; i < count; ++i)
+            written += static_cast<char>('0' + below(10));
+        return written;
+    }
+
+    std::string random_token()
+    {
+        static const char* const words[] = {"x", "1e", "-", "nan", "inf", "-Infinity", "0x1p3", ".", "1,5", "Case", "+7"};
+        static const char* const signs[] = {"", "", "-", "+"};
+        switch (below(4)) {
+        case 0:
+            return signs[below(4)] + digits(1 + below(21));
+        case 1:
+            return signs[below(4)] + digits(1 + below(4)) + "." + digits(below(10));
+        case 2:
+            return digits(1 + below(3)) + "e" + signs[below(4)] + digits(1 + below(3));
+        default:
+            return words[below(std::size(words))];
+        }
+    }
+
+    // The same token with its last digit changed by one, if it has one.
+    std::string nudged(std::string token)
+    {
+        const std::size_t last = token.find_last_of("0123456789");
+        if (last != std::string::npos)
+            token[last] = token[last] == '9' ? '8' : static_cast<char>(token[last] + 1);
+        return token;
+    }
+
+    std::string laid_out(const std::vector<std::string>& tokens)
+    {
+        static const char white[] = " \t\n\v\f\r";
+        std::string text;
+        for (const std::string& token : tokens)
+            text += std::string(1 + below(2), white[below(6)]) + token;
+        return text + (below(2) == 0 ? "\n" : "");
+    }
+
+    std::mt19937_64 random_;
+};
+
+// Whether each protocol accepted, as its judge reads it, checking on the way
+// that it told a verdict on the answer and no failure of its own.
+bool testlib_accepts(const checker_run& run)
+{
+    // testlib's protocol alone fails on an answer's value that matches nothing.
+    EXPECT_TRUE((run.exit_status >= 0 && run.exit_status <= 2) || run.standard_error.starts_with("FAIL the answer's "))
+        << run.standard_error;
+    return run.exit_status == 0;
+}
+
+bool kattis_accepts(const checker_run& run)
+{
+    EXPECT_TRUE(run.exit_status == 42 || run.exit_status == 43) << run.standard_error;
+    return run.exit_status == 42;
+}
+
+bool cms_accepts(const checker_run& run)
+{
+    EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+    EXPECT_TRUE(run.standard_output == "1.0\n" || run.standard_output == "0.0\n");
+    return run.standard_output == "1.0\n";
+}
+
+void expect_same_verdicts(const std::vector<text_pair>& pairs)
+{
+    for (const std::string& program : checker_programs()) {
+        const std::string two_line = std::string(CHECKERS_BUILD_DIR) + "/" + program;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            const text_pair& pair = pairs[i];
+            SCOPED_TRACE(program + ", " + pair.name);
+            const scratch_folder folder;
+            const std::string out = folder.write_file("out", pair.out).string();
+            const std::string sol = folder.write_file("sol", pair.sol).string();
+            const std::string feedback = folder.path().string();
+            const checker_run reference = run_checker(two_line, {"in", out, sol});
+            ASSERT_EQ(reference.exit_status, 0);
+            const bool accepted = reference.standard_output == "10\nAccepted\n";
+            EXPECT_EQ(testlib_accepts(run_checker(protocol_program("testlib", program), {"in", out, sol})), accepted);
+            const checker_input input = i % 2 == 0 ? checker_input::file(out) : checker_input::piped(pair.out);
+            EXPECT_EQ(kattis_accepts(run_checker(protocol_program("kattis", program), {"in", sol, feedback}, input)),
+                      accepted);
+            EXPECT_EQ(cms_accepts(run_checker(protocol_program("cms", program), {"in", sol, out})), accepted);
+        }
+    }
+}
+
+TEST(ProtocolAgreement, FuzzCorpus)
+{
+    expect_same_verdicts(corpus_pairs());
+}
+
+TEST(ProtocolAgreement, RandomPairs)
+{
+    random_pairs generator(20261219);
+    std::vector<text_pair> pairs;
+    for (int i = 0; i < 150; ++i)
+        pairs.push_back(generator.next(i));
+    expect_same_verdicts(pairs);
+}
+
+}  // namespace
