@@ -46,14 +46,14 @@ bool write_line(const std::string& path, const std::string& line)
 
 }  // namespace
 
-kattis_protocol::kattis_protocol(int argc, char** argv)
+kattis_protocol::kattis_protocol(int argc, char** argv, kattis_flags flags) : flags_(flags)
 {
     if (argc > 2)
         answer_ = argv[2];
     if (argc > 3)
         feedback_dir_ = argv[3];
-    if (argc > 4)
-        flag_ = argv[4];
+    if (argc > kattis_first_flag)
+        flag_ = argv[kattis_first_flag];
 }
 
 named_files kattis_protocol::open_files() const
@@ -63,7 +63,7 @@ named_files kattis_protocol::open_files() const
         files.failure = failure_of(outcome::command_line_wrong, "usage: VALIDATOR INPUT ANSWER FEEDBACK_DIR < OUTPUT");
         return files;
     }
-    if (flag_ != nullptr) {
+    if (flag_ != nullptr && flags_ == kattis_flags::refused) {
         files.failure = failure_of(outcome::command_line_wrong, "this validator takes no flags, and was given '" + escaped_bytes(flag_) + "'");
         return files;
     }

@@ -4,8 +4,8 @@
 // (the out file) comes on standard input, a pipe or a file, read once from
 // front to back. Exit 42 accepts and 43 rejects, with one line in
 // FEEDBACK_DIR/judgemessage.txt either way; a failure of the jury's side (a
-// flag, which no kind takes here, an answer that does not open, a feedback
-// folder that cannot be written) exits 1 with the line in
+// flag, which no kind takes here but defaultcmp's, an answer that does not
+// open, a feedback folder that cannot be written) exits 1 with the line in
 // FEEDBACK_DIR/judgeerror.txt, where it can be written, and on standard error.
 #pragma once
 
@@ -14,9 +14,15 @@
 #include "named_files.h"
 #include "run_outcome.h"
 
+// Whether the program reads the flags itself (defaultcmp), or refuses any.
+enum class kattis_flags { refused, taken };
+
+// The flags, if any, begin at argv[kattis_first_flag].
+constexpr int kattis_first_flag = 4;
+
 class kattis_protocol {
 public:
-    kattis_protocol(int argc, char** argv);
+    kattis_protocol(int argc, char** argv, kattis_flags flags = kattis_flags::refused);
 
     named_files open_files() const;
     int report(const run_outcome& told) const;
@@ -27,6 +33,7 @@ private:
 
     const char* answer_ = nullptr;
     const char* feedback_dir_ = nullptr;
-    // The first flag, which this kind does not take.
+    // The first flag, which only a program that takes flags may be given.
     const char* flag_ = nullptr;
+    kattis_flags flags_;
 };

@@ -81,16 +81,23 @@ run_outcome run_and_tell(const named_files& files)
     return recorded_run<Kind>(files);
 }
 
-// The whole program. A Protocol is made from the command line, opens the
-// files it names (open_files) and tells an outcome (report, which returns the
-// exit status); it is no part of the pair loop.
-template <class Protocol, class Kind>
+// The files that `protocol` names, compared and told. A Protocol opens the
+// files its command line names (open_files) and tells an outcome (report,
+// which returns the exit status); it is no part of the pair loop.
+template <class Kind, class Protocol>
     requires value_kind<Kind>
-int protocol_main(int argc, char** argv)
+int run_protocol(const Protocol& protocol)
 {
-    const Protocol protocol(argc, argv);
     const named_files files = protocol.open_files();
     if (files.failure)
         return protocol.report(*files.failure);
     return protocol.report(run_and_tell<Kind>(files));
+}
+
+// The whole program, the Protocol made from the command line.
+template <class Protocol, class Kind>
+    requires value_kind<Kind>
+int protocol_main(int argc, char** argv)
+{
+    return run_protocol<Kind>(Protocol(argc, argv));
 }

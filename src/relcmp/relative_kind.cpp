@@ -59,7 +59,10 @@ bool match_exactly(const relative_value& out, const relative_value& sol, const t
     // Two numbers each below A / 2 match without being worked out: a file of
     // tiny numbers, whose exact decimals are long, costs no more than others.
     // A >= 10^(k - 1), k its order, and two numbers below 10^(k - 2) each
-    // differ by less than 2 10^(k - 2) < A.
+    // differ by less than 2 10^(k - 2) < A. An A of 0 (defaultcmp's, where
+    // only a relative tolerance is given) has no order.
+    if (rule.absolute.significand == 0)
+        return judge_values(out, sol, rule).matched;
     const std::int64_t absolute_floor = tolerance_limits::digits_of(rule.absolute.significand) + rule.absolute.exponent - 1;
     const std::optional<std::int64_t> out_order = decimal_order_bound(out);
     const std::optional<std::int64_t> sol_order = decimal_order_bound(sol);

@@ -1,0 +1,103 @@
+// defaultcmp's values, as the package format's default output validator
+// compares them: tokens, alike but for ASCII letter case unless CaseSensitive;
+// with SpaceSensitive, each run of white space a value too, alike only byte
+// for byte; with Floats, a token that the answer writes as a decimal number
+// is a float, and the output's token must be a decimal number within the
+// tolerances of it, decided by relcmp's exact rule.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "casecmp/case_kind.h"
+#include "common/stream_reader.h"
+#include "common/token.h"
+#include "common/value_kind.h"
+#include "common/values_in_stretch.h"
+#include "decimal_text.h"
+#include "relcmp/relative_kind.h"
+#include "relcmp/relative_value.h"
+#include "relcmp/tolerances.h"
+#include "tokencmp/token_kind.h"
+#include "white_space_run.h"
+
+struct default_value {
+    token_value token;
+    // With SpaceSensitive: the value is a run of white space, not a token.
+    bool white_space = false;
+    // With Floats: the token is a decimal number, which `number` holds.
+    bool decimal = false;
+    relative_value number;
+};
+
+// The tolerances that the flags gave, set before the run: they are known only
+// when the program runs.
+struct float_tolerances {
+    static inline tolerances rule{{0, 0}, {0, 0}};
+};
+
+template <bool CaseSensitive, bool SpaceSensitive, bool Floats>
+struct default_kind {
+    using value_type = default_value;
+    using word_kind = std::conditional_t<CaseSensitive, token_kind, case_kind>;
+
+    // Any read gives a value that matches itself, and where white space is
+    // no value, a stretch that reads alike holds only tokens to count; runs
+    // of white space are read value by value.
+    static constexpr bool every_read_alike_matches = !SpaceSensitive;
+    static std::uint64_t values_in_alike(const char* stretch, std::ptrdiff_t length) { return tokens_in(stretch, length); }
+
+    static int read_value(stream_reader& in, value_type& value)
+    {
+        if constexpr (SpaceSensitive) {
+            if (in.peek() == stream_reader::end_of_input)
+                return input_ended;
+            value.white_space = white_space_bytes[static_cast<unsigned char>(*in.cursor())];
+            if (value.white_space) {
+                value.token = read_white_space_run(in);
+                return value_stored;
+            }
+            read_token_in_place(in, value.token);
+        } else if (read_token(in, value.token) != value_stored) {
+            return input_ended;
+        }
+        if constexpr (Floats)
+            read_decimal(in, value);
+        return value_stored;
+    }
+
+    static bool values_match(const value_type& out, const value_type& sol, stream_reader& out_reader,
+                             stream_reader& sol_reader)
+    {
+        if constexpr (SpaceSensitive) {
+            if (out.white_space | sol.white_space)
+                return out.white_space == sol.white_space &&
+                       white_space_runs_match(out.token, sol.token, out_reader, sol_reader);
+        }
+        if constexpr (Floats) {
+            if (sol.decimal)
+                return out.decimal && match_exactly(out.number, sol.number, float_tolerances::rule);
+        }
+        return word_kind::values_match(out.token, sol.token, out_reader, sol_reader);
+    }
+
+private:
+    // Whether the token just read is a decimal number, and if so its number,
+    // read again from its first byte by relcmp's reader, which takes exactly
+    // the token. A token longer than the buffer holds is a word.
+    static void read_decimal(stream_reader& in, value_type& value)
+    {
+        const token_value& token = value.token;
+        value.decimal = !token.may_continue && is_decimal_text(token.start, token.length);
+        if (!value.decimal)
+            return;
+        const char* const end = in.cursor();
+        in.consume_to(token.start);
+        if (read_plain_decimal(in, value.number.plain))
+            value.number.scanned = false;
+        else
+            read_scanned_relative(in, value.number);
+        in.consume_to(end);
+    }
+};
