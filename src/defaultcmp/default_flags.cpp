@@ -59,7 +59,7 @@ std::string tolerance_of(const char* text, decimal_tolerance& tolerance)
     if (significant.size() > static_cast<std::size_t>(tolerance_limits::max_digits))
         return "has more than " + std::to_string(tolerance_limits::max_digits) + " significant digits";
     const std::int64_t order = exponent + static_cast<std::int64_t>(significant.size());
-    if (order > max_tolerance_order || order < -max_tolerance_order)
+    if (order > max_tolerance_order || order - 1 < -max_tolerance_order)
         return "lies outside 10^-" + std::to_string(max_tolerance_order) + " to 10^" + std::to_string(max_tolerance_order);
     tolerance = {std::stoull(significant), static_cast<int>(exponent)};
     return "";

@@ -96,6 +96,15 @@ std::string echoed_token(std::FILE* file, const stream_reader& in, std::uint64_t
         window.remove_prefix(white);
         first += white;
     }
+    // A value of white space that began before the buffer (defaultcmp's
+    // space_change_sensitive) has no token after white space: its part in
+    // the buffer, which a comparison in lockstep may have read past `end`,
+    // is echoed after "...".
+    if (result == value_stored && first >= end && start < in.fill_offset()) {
+        const std::string_view buffered = buffered_from(in.fill_offset());
+        const std::string_view read = buffered.substr(0, white_space_length(buffered));
+        return "..." + escaped_bytes(read.substr(0, echo_limit)) + (read.size() > echo_limit ? "..." : "");
+    }
     std::size_t length = 0;
     if (result == value_stored && first <= end) {
         length = static_cast<std::size_t>(end - first);
