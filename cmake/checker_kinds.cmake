@@ -23,3 +23,8 @@ endforeach()
 
 # The judges' protocols, each in src/protocols/NAME.h as NAME_protocol.
 set(checker_protocols testlib kattis cms)
+
+# Programs of the Kattis protocol alone, each at src/protocols/CMakeLists.txt
+# as target kattis_PROGRAM: installed and packaged beside the Kattis programs
+# of every kind, with their DOMjudge zip and Kattis package folder.
+set(kattis_only_programs defaultcmp)

@@ -96,7 +96,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/copyright ${
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Each checker under each judge's protocol (cmake/checker_kinds.cmake), in a
-# folder per protocol, lib/checkers/PROTOCOL/PROGRAM; and beside them what a
+# folder per protocol, lib/checkers/PROTOCOL/PROGRAM, and the Kattis
+# protocol's own programs with its others; and beside them what a
 # jury uploads as it is: a DOMjudge output validator zip per kind,
 # lib/checkers/domjudge/PROGRAM.zip, and a Kattis/ICPC problem package's
 # output_validators folder per kind,
@@ -114,7 +115,15 @@ foreach(protocol IN LISTS checker_protocols)
         endif()
     endforeach()
 endforeach()
-foreach(program IN LISTS checker_programs)
+foreach(program IN LISTS kattis_only_programs)
+    install(TARGETS kattis_${program} RUNTIME DESTINATION ${protocol_dir}/kattis)
+    list(APPEND protocol_binaries ${protocol_dir}/kattis/${program})
+    if(CHECKERS_STATIC)
+        target_link_options(kattis_${program} PRIVATE -static)
+    endif()
+endforeach()
+set(kattis_programs ${checker_programs} ${kattis_only_programs})
+foreach(program IN LISTS kattis_programs)
     set(package_folder ${protocol_dir}/kattis-package/${program}/output_validators/${program})
     install(PROGRAMS $<TARGET_FILE:kattis_${program}> DESTINATION ${package_folder} RENAME run)
     list(APPEND protocol_binaries ${package_folder}/run)
@@ -125,7 +134,7 @@ foreach(binary IN LISTS protocol_binaries)
             \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${binary} COMMAND_ERROR_IS_FATAL ANY)")
     endif()
 endforeach()
-foreach(program IN LISTS checker_programs)
+foreach(program IN LISTS kattis_programs)
     install(CODE "execute_process(COMMAND ${CMAKE_COMMAND}
         -DVALIDATOR=\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${protocol_dir}/kattis/${program}
         -DARCHIVE=\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${protocol_dir}/domjudge/${program}.zip

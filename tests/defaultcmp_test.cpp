@@ -46,7 +46,7 @@ TEST(Defaultcmp, Tokens)
         verdict("case_sensitive", "hello world", "Hello world", {"case_sensitive"},
                 "wrong answer: 1st values differ - expected: 'Hello', found: 'hello'"),
         verdict("case_sensitive, the same bytes", "Hello world", "Hello world", {"case_sensitive"}, accepted),
-        verdict("only ASCII letters have a case", "\xc3\xa9", "\xc3\x89", {}, 
+        verdict("only ASCII letters have a case", "\xc3\xa9", "\xc3\x89", {},
                 "wrong answer: 1st values differ - expected: '\\xc3\\x89', found: '\\xc3\\xa9'"),
         verdict("a token is all its bytes, NUL included", std::string("a\0xyz", 5), "a", {},
                 "wrong answer: 1st values differ - expected: 'a', found: 'a\\x00xyz'"),

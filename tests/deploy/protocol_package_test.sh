@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# protocol_package_test.sh PACKAGE_DIR VERSION ARCHITECTURE "PROTOCOLS..." "CHECKERS..."
-# The .tar.gz holds every checker under every protocol in lib/checkers, as
-# the .deb does, each one static and judging under an empty environment and
-# a 32 KiB stack limit as its protocol says; and the DOMjudge zip and the
-# Kattis package folder of each kind hold exactly the Kattis program as their
-# `run`.
+# protocol_package_test.sh PACKAGE_DIR VERSION ARCHITECTURE "PROTOCOLS..." "CHECKERS..." "KATTIS_ONLY..."
+# The .tar.gz holds every checker under every protocol in lib/checkers, and
+# the Kattis protocol's own programs under it, as the .deb does, each one
+# static and judging under an empty environment and a 32 KiB stack limit as
+# its protocol says; and the DOMjudge zip and the Kattis package folder of
+# each hold exactly the Kattis program as their `run`.
 set -euo pipefail
 packages=$1 version=$2 architecture=$3
 read -ra protocols <<<"$4"
 read -ra checkers <<<"$5"
+read -ra kattis_only <<<"${6:-}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -52,7 +53,9 @@ declare -A accepted=([testlib]=0 [kattis]=42 [cms]=1.0)
 declare -A rejected=([testlib]=1 [kattis]=43 [cms]=0.0)
 
 for protocol in "${protocols[@]}"; do
-    for checker in "${checkers[@]}"; do
+    programs=("${checkers[@]}")
+    [ "$protocol" = kattis ] && programs+=("${kattis_only[@]}")
+    for checker in "${programs[@]}"; do
         binary=$lib/$protocol/$checker
         [ -x "$binary" ] || { fail "lib/checkers/$protocol/$checker is not there"; continue; }
         if readelf --program-headers --dynamic "$binary" | grep -qE 'INTERP|NEEDED'; then
@@ -64,7 +67,7 @@ for protocol in "${protocols[@]}"; do
     done
 done
 
-for checker in "${checkers[@]}"; do
+for checker in "${checkers[@]}" "${kattis_only[@]}"; do
     zip=$lib/domjudge/$checker.zip
     [ "$(unzip -Z1 "$zip")" = run ] || fail "domjudge/$checker.zip holds more than run"
     unzip -p "$zip" run | cmp -s - "$lib/kattis/$checker" || fail "domjudge/$checker.zip's run is not kattis/$checker"
