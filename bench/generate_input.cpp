@@ -206,7 +206,7 @@ void words_in_other_layout(const file_pair& files, generator& random)
 }
 
 // 6,000,000 answers, "yes" or "no" in some case, one a line; the sol file
-// in the other layout writes them all in lower case, 20 a line.
+// in the other layout writes them 20 a line.
 void answers(const file_pair& files, generator& random)
 {
     static constexpr const char* forms[] = {"yes", "no", "YES", "NO", "Yes", "No"};
@@ -220,7 +220,7 @@ void answers_in_other_layout(const file_pair& files, generator& random)
     for (int i = 1; i <= 6'000'000; ++i) {
         const std::uint64_t form = random() % 6;
         std::fprintf(files.out, "%s\n", forms[form]);
-        std::fprintf(files.sol, "%s%c", forms[form % 2], i % 20 == 0 ? '\n' : ' ');
+        std::fprintf(files.sol, "%s%c", forms[form], i % 20 == 0 ? '\n' : ' ');
     }
 }
 
