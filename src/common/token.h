@@ -51,33 +51,13 @@ template <const char* (*end_of_part)(const char*, const char*)>
     return run;
 }
 
-// The token at the cursor, whose first byte is not white space and lies
-// before limit(); consumes the part that the buffer holds. A token that ends
-// within the block at its start, and before limit(), is found in one step.
-inline void read_token_in_place(stream_reader& in, token_value& token)
-{
-    const char* const p = in.cursor();
-    if (in.limit() - p >= block_size) [[likely]] {
-        const __m128i bytes = load_block(p);
-        const unsigned spaces = ~non_white_space_flags(bytes) & 0xFFFF;
-        if (spaces != 0) [[likely]] {
-            token.start = p;
-            token.length = static_cast<std::size_t>(std::countr_zero(spaces));
-            token.first_bytes = bytes;
-            token.may_continue = false;
-            in.consume_to(p + token.length);
-            return;
-        }
-    }
-    token = read_held_run<end_of_token>(in);
-}
-
 // The common token, whose white space before it and whose end both lie in
-// the 16 bytes at the cursor, with at least 32 bytes before limit(), read from
-// the block's mask: `token_bytes` marks the bytes that are not white space,
-// and the token starts at `start`, the first of them (16 for none). False,
-// with nothing consumed, for any other: the bits past the block's 16 stand for
-// white space, so that a token that reaches the block's end is seen to.
+// the 16 bytes at the cursor, read from the block's mask: `token_bytes` marks
+// the bytes that are not white space, and the token starts at `start`, the
+// first of them (16 for none); the 16 bytes from there lie before limit()
+// (32 bytes before it do for any start). False, with nothing consumed, for
+// any other: the bits past the block's 16 stand for white space, so that a
+// token that reaches the block's end is seen to.
 inline bool read_token_in_block(stream_reader& in, token_value& token, unsigned token_bytes, int start)
 {
     const int length = std::countr_zero(~token_bytes >> start);
@@ -89,6 +69,17 @@ inline bool read_token_in_block(stream_reader& in, token_value& token, unsigned 
     token.may_continue = false;
     in.consume_to(token.start + length);
     return true;
+}
+
+// The token at the cursor, whose first byte is not white space and lies
+// before limit(); consumes the part that the buffer holds. A token that ends
+// within the block at its start, and before limit(), is found in one step.
+inline void read_token_in_place(stream_reader& in, token_value& token)
+{
+    if (in.limit() - in.cursor() >= block_size && read_token_in_block(in, token, non_white_space_mask(in.cursor()), 0))
+        [[likely]]
+        return;
+    token = read_held_run<end_of_token>(in);
 }
 
 // After white space, the next token; input_ended when only white space is left.
