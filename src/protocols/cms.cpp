@@ -1,6 +1,5 @@
 #include "cms.h"
 
-#include <cstdio>
 #include <string>
 
 #include "outcome_texts.h"
@@ -49,14 +48,19 @@ named_files cms_protocol::open_files() const
     return files;
 }
 
-int cms_protocol::report(const run_outcome& told) const
+protocol_message cms_protocol::told(const run_outcome& ended) const
 {
-    const cms_judgement& judged = judgements[static_cast<int>(lenient_judgement_of(told.reached))];
-    if (judged.score == nullptr) {
-        std::fprintf(stderr, "%s\n", outcome_description(told).c_str());
-        return judged.exit_status;
-    }
-    std::printf("%s\n", judged.score);
-    std::fprintf(stderr, "%s\n", judged.message);
-    return judged.exit_status;
+    const cms_judgement& judged = judgements[static_cast<int>(lenient_judgement_of(ended.reached))];
+    if (judged.score == nullptr)
+        return {judged.exit_status, {{channel::standard_error, {}, outcome_description(ended) + "\n"}}};
+    return {judged.exit_status,
+            {{channel::standard_output, {}, std::string(judged.score) + "\n"},
+             {channel::standard_error, {}, std::string(judged.message) + "\n"}}};
+}
+
+int cms_protocol::report(const run_outcome& ended) const
+{
+    const protocol_message message = told(ended);
+    write_message(message);
+    return message.exit_status;
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "named_files.h"
+#include "protocol_message.h"
 #include "run_outcome.h"
 
 class cms_protocol {
@@ -17,7 +18,13 @@ public:
     cms_protocol(int argc, char** argv);
 
     named_files open_files() const;
-    int report(const run_outcome& told) const;
+    // What the program gives the judge for `ended`, and the same given.
+    protocol_message told(const run_outcome& ended) const;
+    int report(const run_outcome& ended) const;
+
+    // The files that the command line names: the contestant's, the jury's.
+    const char* out_path() const { return contestant_output_; }
+    const char* sol_path() const { return correct_output_; }
 
 private:
     const char* correct_output_ = nullptr;

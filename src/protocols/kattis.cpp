@@ -1,6 +1,5 @@
 #include "kattis.h"
 
-#include <cstdio>
 #include <string_view>
 
 #include "common/escaped_bytes.h"
@@ -35,13 +34,15 @@ std::string in_folder(std::string_view folder, const char* name)
     return path + name;
 }
 
-bool write_line(const std::string& path, const std::string& line)
+// A judge error goes to standard error first, then to the feedback folder
+// where it can be written.
+protocol_message failure_message(const char* feedback_dir, const std::string& line)
 {
-    std::FILE* const file = std::fopen(path.c_str(), "w");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fprintf(file, "%s\n", line.c_str()) >= 0;
-    return std::fclose(file) == 0 && written;
+    const kattis_judgement& failed = judgement_for(judgement::failure);
+    protocol_message message{failed.exit_status, {{channel::standard_error, {}, line + "\n"}}};
+    if (feedback_dir != nullptr)
+        message.texts.push_back({channel::file, in_folder(feedback_dir, failed.file), line + "\n"});
+    return message;
 }
 
 }  // namespace
@@ -75,27 +76,27 @@ named_files kattis_protocol::open_files() const
     return files;
 }
 
-int kattis_protocol::report(const run_outcome& told) const
+protocol_message kattis_protocol::told(const run_outcome& ended) const
 {
-    const judgement judged = lenient_judgement_of(told.reached);
+    const judgement judged = lenient_judgement_of(ended.reached);
     const kattis_judgement& told_as = judgement_for(judged);
-    const std::string message = std::string(told_as.word) + ": " + outcome_description(told);
+    const std::string line = std::string(told_as.word) + ": " + outcome_description(ended);
     if (judged == judgement::failure)
-        return fail(message);
-    const std::string path = in_folder(feedback_dir_, told_as.file);
-    if (!write_line(path, message)) {
-        const run_outcome unwritten = failure_of(outcome::report_unwritable, "'" + escaped_bytes(path) + "'");
-        return fail(std::string(judgement_for(judgement::failure).word) + ": " + outcome_description(unwritten) +
-                    ", to tell: " + message);
-    }
-    return told_as.exit_status;
+        return failure_message(feedback_dir_, line);
+    return {told_as.exit_status, {{channel::file, in_folder(feedback_dir_, told_as.file), line + "\n"}}};
 }
 
-int kattis_protocol::fail(const std::string& message) const
+int kattis_protocol::report(const run_outcome& ended) const
 {
-    const kattis_judgement& failed = judgement_for(judgement::failure);
-    if (feedback_dir_ != nullptr)
-        write_line(in_folder(feedback_dir_, failed.file), message);
-    std::fprintf(stderr, "%s\n", message.c_str());
+    const protocol_message message = told(ended);
+    const std::string unwritten_path = write_message(message);
+    if (unwritten_path.empty() || message.texts.front().to != channel::file)
+        return message.exit_status;
+    const run_outcome unwritten = failure_of(outcome::report_unwritable, "'" + escaped_bytes(unwritten_path) + "'");
+    const std::string& line = message.texts.front().text;
+    const protocol_message failed = failure_message(
+        feedback_dir_, std::string(judgement_for(judgement::failure).word) + ": " + outcome_description(unwritten) +
+                           ", to tell: " + line.substr(0, line.size() - 1));
+    write_message(failed);
     return failed.exit_status;
 }

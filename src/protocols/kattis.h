@@ -12,6 +12,7 @@
 #include <string>
 
 #include "named_files.h"
+#include "protocol_message.h"
 #include "run_outcome.h"
 
 // Whether the program reads the flags itself (defaultcmp), or refuses any.
@@ -25,11 +26,15 @@ public:
     kattis_protocol(int argc, char** argv, kattis_flags flags = kattis_flags::refused);
 
     named_files open_files() const;
-    int report(const run_outcome& told) const;
+    // What the program gives the judge for `ended`, and the same given.
+    protocol_message told(const run_outcome& ended) const;
+    int report(const run_outcome& ended) const;
+
+    // The files that the command line names: standard input, the answer.
+    const char* out_path() const { return "-"; }
+    const char* sol_path() const { return answer_; }
 
 private:
-    // Tells a failure where the judge looks for one, and gives its status.
-    int fail(const std::string& message) const;
 
     const char* answer_ = nullptr;
     const char* feedback_dir_ = nullptr;

@@ -44,13 +44,10 @@ std::string xml_text(std::string_view text)
     return escaped;
 }
 
-bool write_report(const char* path, const std::string& contents)
+// The message in one line, as standard error or a bare report tells it.
+std::string message_line(const run_outcome& ended)
 {
-    std::FILE* const file = std::fopen(path, "w");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-    return std::fclose(file) == 0 && written;
+    return std::string(judgement_for(judgement_of(ended.reached)).word) + " " + outcome_description(ended) + "\n";
 }
 
 }  // namespace
@@ -94,25 +91,28 @@ named_files testlib_protocol::open_files() const
     return files;
 }
 
-int testlib_protocol::report(const run_outcome& told) const
+protocol_message testlib_protocol::told(const run_outcome& ended) const
 {
-    const testlib_judgement& judged = judgement_for(judgement_of(told.reached));
-    const std::string description = outcome_description(told);
-    const std::string message = std::string(judged.word) + " " + description;
-    if (report_ == nullptr) {
-        std::fprintf(stderr, "%s\n", message.c_str());
-        return judged.exit_status;
-    }
+    const testlib_judgement& judged = judgement_for(judgement_of(ended.reached));
+    if (report_ == nullptr)
+        return {judged.exit_status, {{channel::standard_error, {}, message_line(ended)}}};
     const std::string contents = appes_ ? "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"" +
-                                              std::string(judged.xml_outcome) + "\">" + xml_text(description) +
-                                              "</result>\n"
-                                        : message + "\n";
-    if (!write_report(report_, contents)) {
-        const run_outcome unwritten = failure_of(outcome::report_unwritable, "the report file '" + escaped_bytes(report_) + "'");
-        const testlib_judgement& failed = judgement_for(judgement::failure);
-        std::fprintf(stderr, "%s %s, to tell: %s\n", failed.word, outcome_description(unwritten).c_str(), message.c_str());
-        return failed.exit_status;
-    }
-    std::fprintf(stderr, "the message is in the report file '%s'\n", escaped_bytes(report_).c_str());
-    return judged.exit_status;
+                                              std::string(judged.xml_outcome) + "\">" +
+                                              xml_text(outcome_description(ended)) + "</result>\n"
+                                        : message_line(ended);
+    return {judged.exit_status,
+            {{channel::file, report_, contents},
+             {channel::standard_error, {}, "the message is in the report file '" + escaped_bytes(report_) + "'\n"}}};
+}
+
+int testlib_protocol::report(const run_outcome& ended) const
+{
+    const protocol_message message = told(ended);
+    if (write_message(message).empty())
+        return message.exit_status;
+    const run_outcome unwritten = failure_of(outcome::report_unwritable, "the report file '" + escaped_bytes(report_) + "'");
+    const testlib_judgement& failed = judgement_for(judgement::failure);
+    std::fprintf(stderr, "%s %s, to tell: %s", failed.word, outcome_description(unwritten).c_str(),
+                 message_line(ended).c_str());
+    return failed.exit_status;
 }
