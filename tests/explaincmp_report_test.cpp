@@ -3,6 +3,7 @@
 // parsed values), "{out}" and "{sol}" standing for the files' paths; and the
 // runs that end in trouble.
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <map>
@@ -891,6 +892,7 @@ TEST(Explaincmp, CommandLinesItDoesNotTake)
     const scratch_folder folder;
     const std::string file = folder.write_file("file", "1").string();
     const std::string usage = "usage: explaincmp [OPTION]... KIND OUT_FILE SOL_FILE";
+    const std::string protocol_usage = "explaincmp [OPTION]... --protocol PROTOCOL KIND ARGUMENT...";
     const std::string missing = "missing operand: a kind, OUT_FILE and SOL_FILE are needed";
     const struct {
         std::vector<std::string> arguments;
@@ -910,6 +912,14 @@ TEST(Explaincmp, CommandLinesItDoesNotTake)
         {{"--bogus", "--help"}, "unrecognized option '--bogus'"},
         {{"--json=yes", "exact", file, file}, "unrecognized option '--json=yes'"},
         {{"--\x01", "exact", file, file, "--json"}, "unrecognized option '--\\x01'"},
+        {{"--protocol", "polygon", "exact", "in", file, file}, "unknown protocol 'polygon'"},
+        {{"exact", "in", file, file, "--protocol"}, "unknown protocol ''"},
+        {{"--protocol=testlib"}, "missing operand: a kind and the protocol's arguments are needed"},
+        {{"--protocol=testlib", "exact", "in", file}, "usage: CHECKER INPUT OUTPUT ANSWER [REPORT [-appes]]"},
+        {{"--protocol", "cms", "exact", "in", file}, "usage: CHECKER INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT"},
+        {{"--protocol", "kattis", "exact", "in", file}, "usage: VALIDATOR INPUT ANSWER FEEDBACK_DIR < OUTPUT"},
+        {{"--protocol", "kattis", "tokens", "in", file, folder.path().string(), "case_sensitive"},
+         "this validator takes no flags, and was given 'case_sensitive'"},
     };
     for (const auto& [arguments, problem] : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
@@ -917,12 +927,96 @@ TEST(Explaincmp, CommandLinesItDoesNotTake)
         // Asked for JSON, it answers in JSON even so.
         if (std::find(arguments.begin(), arguments.end(), "--json") != arguments.end() && arguments[0] != "--")
             EXPECT_EQ(nlohmann::json::parse(run.standard_output),
-                      (nlohmann::json{{"error", problem + "; " + usage}}));
+                      (nlohmann::json{{"error", problem + "; " + usage + ", or " + protocol_usage}}));
         else
             EXPECT_EQ(run.standard_output, "");
-        EXPECT_EQ(run.standard_error, "explaincmp: " + problem + "\n" + usage + "\n");
+        EXPECT_EQ(run.standard_error, "explaincmp: " + problem + "\n" + usage + "\n  or:  " + protocol_usage + "\n");
         EXPECT_EQ(run.exit_status, 2);
     }
+}
+
+// Under a judge's protocol, the files are named as the judge names them to
+// the protocol's program, and the report ends with what that program gives
+// the judge, which it does not write itself; a protocol's own arguments may
+// come anywhere, even where they look like explaincmp's options.
+TEST(Explaincmp, UnderAProtocol)
+{
+    const scratch_folder folder;
+    const std::string out = folder.write_file("out", "1 2 6\n").string();
+    const std::string sol = folder.write_file("sol", "1 2 5\n").string();
+    const std::string feedback = folder.path().string();
+    const std::string report = (folder.path() / "report").string();
+    const std::string wrong = "exactcmp: Wrong answer at pair 3, after 2 matching pairs: the values differ\n";
+    const std::string differ = "3rd values differ - expected: '5', found: '6'";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string standard_input;  // piped, where not empty
+        std::string report_end;      // what the report ends with
+        int exit_status;
+    } cases[] = {
+        {{"--protocol", "testlib", "exact", "in", out, sol},
+         "",
+         "under the testlib protocol, the checker exits with status 1 after writing\n"
+         "  to standard error: wrong answer " + differ + "\n",
+         1},
+        {{"exact", "in", out, sol, "--group", "g1", report, "-appes", "--protocol=testlib", "--testset", "t1"},
+         "",
+         "under the testlib protocol, the checker exits with status 1 after writing\n"
+         "  to '" + report + "': <?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"wrong-answer\">" +
+             differ + "</result>\n"
+         "  to standard error: the message is in the report file '" + report + "'\n",
+         1},
+        {{"--protocol", "kattis", "exact", "in", sol, feedback},
+         "1 2 6",
+         "under the kattis protocol, the checker exits with status 43 after writing\n"
+         "  to '" + feedback + "/judgemessage.txt': wrong answer: " + differ + "\n",
+         1},
+        {{"--protocol", "kattis", "exact", "in", sol, feedback},
+         "1 2 5",
+         "under the kattis protocol, the checker exits with status 42 after writing\n"
+         "  to '" + feedback + "/judgemessage.txt': accepted: every value matched, and both files ended\n",
+         0},
+        {{"--protocol", "cms", "exact", "in", sol, out},
+         "",
+         "under the cms protocol, the checker exits with status 0 after writing\n"
+         "  to standard output: 0.0\n"
+         "  to standard error: translate:wrong\n",
+         1},
+        {{"--protocol", "cms", "exact", "in", out + ".missing", out},
+         "",
+         "exactcmp: Cannot open sol file\n"
+         "under the cms protocol, the checker exits with status 1 after writing\n"
+         "  to standard error: the answer file does not open: '" + out + ".missing' (No such file or directory)\n",
+         2},
+        // The protocol's program opens a file named "-" where explaincmp would read standard input.
+        {{"--protocol", "testlib", "exact", "in", "-", sol},
+         "1 2 5",
+         "under the testlib protocol, the checker exits with status 2 after writing\n"
+         "  to standard error: wrong output format the output file does not open: '-' (No such file or directory)\n",
+         2},
+    };
+    for (const auto& [arguments, standard_input, report_end, exit_status] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const checker_run run = run_checker(EXPLAINCMP_PATH, arguments,
+                                            standard_input.empty() ? checker_input{} : checker_input::piped(standard_input));
+        EXPECT_EQ(run.exit_status, exit_status) << run.standard_error;
+        if (exit_status == 1) {
+            EXPECT_EQ(run.standard_output.substr(0, wrong.size()), wrong);
+        }
+        ASSERT_GE(run.standard_output.size(), report_end.size());
+        EXPECT_EQ(run.standard_output.substr(run.standard_output.size() - report_end.size()), report_end);
+        EXPECT_FALSE(std::filesystem::exists(report));
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "judgemessage.txt"));
+    }
+
+    // The same in JSON, under "protocol".
+    const checker_run json = run_checker(EXPLAINCMP_PATH, {"--json", "--protocol", "kattis", "exact", "in", sol, feedback},
+                                         checker_input::piped("1 2 6"));
+    EXPECT_EQ(nlohmann::json::parse(json.standard_output).at("protocol"),
+              (nlohmann::json{{"name", "kattis"},
+                              {"exit_status", 43},
+                              {"writes", {{{"to", "file"}, {"path", feedback + "/judgemessage.txt"},
+                                           {"text", "wrong answer: " + differ + "\n"}}}}}));
 }
 
 // Programs act on the codes, so the manual page lists every one of them, as

@@ -1,6 +1,7 @@
 // Every protocol reaches the two-line program's verdict, for every kind: on
 // the comparison run fuzzer's corpus and on seeded random pairs that mix
-// values, near misses, text and layouts.
+// values, near misses, text and layouts. On the same pairs, explaincmp under
+// each protocol tells what that protocol's program did, to the byte.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "fuzz_layout.h"
 #include "protocol_cases.h"
@@ -151,6 +153,48 @@ bool cms_accepts(const checker_run& run)
     return run.standard_output == "1.0\n";
 }
 
+std::string contents_of(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// explaincmp's account of what the program under `protocol` gives the judge,
+// against what `told` shows that it gave: its exit status, each text where
+// it went, and nothing else on standard output or error. explaincmp itself
+// writes no file: it runs first, and the program's files go to an empty
+// folder, `told_folder`.
+void expect_explained(const std::string& protocol, const std::string& program, const std::vector<std::string>& arguments,
+                      const checker_input& input, const std::filesystem::path& told_folder, const std::string& pipe_input)
+{
+    std::vector<std::string> explained_arguments{"--json", "--protocol", protocol, program};
+    explained_arguments.insert(explained_arguments.end(), arguments.begin(), arguments.end());
+    const checker_input explained_input = input.from == checker_input::source::pipe ? checker_input::piped(pipe_input) : input;
+    const checker_run explained = run_checker(EXPLAINCMP_PATH, explained_arguments, explained_input);
+    EXPECT_TRUE(std::filesystem::is_empty(told_folder));
+    const checker_run told = run_checker(protocol_program(protocol, program), arguments, input);
+    const nlohmann::json told_as = nlohmann::json::parse(explained.standard_output).at("protocol");
+    EXPECT_EQ(told_as.at("name"), protocol);
+    EXPECT_EQ(told_as.at("exit_status"), told.exit_status);
+    std::string standard_output;
+    std::string standard_error;
+    std::size_t files = 0;
+    for (const nlohmann::json& written : told_as.at("writes")) {
+        const std::string text = written.at("text");
+        if (written.at("to") == "standard output")
+            standard_output += text;
+        else if (written.at("to") == "standard error")
+            standard_error += text;
+        else {
+            ++files;
+            EXPECT_EQ(contents_of(written.at("path").get<std::string>()), text);
+        }
+    }
+    EXPECT_EQ(standard_output, told.standard_output);
+    EXPECT_EQ(standard_error, told.standard_error);
+    EXPECT_EQ(static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(told_folder), {})), files);
+}
+
 void expect_same_verdicts(const std::vector<text_pair>& pairs)
 {
     for (const std::string& program : checker_programs()) {
@@ -170,6 +214,19 @@ void expect_same_verdicts(const std::vector<text_pair>& pairs)
             EXPECT_EQ(kattis_accepts(run_checker(protocol_program("kattis", program), {"in", sol, feedback}, input)),
                       accepted);
             EXPECT_EQ(cms_accepts(run_checker(protocol_program("cms", program), {"in", sol, out})), accepted);
+            const std::filesystem::path told = folder.path() / "told";
+            std::filesystem::create_directory(told);
+            switch (i % 3) {
+            case 0:
+                expect_explained("testlib", program, {"in", out, sol, told / "report"}, {}, told, "");
+                break;
+            case 1:
+                expect_explained("kattis", program, {"in", sol, told}, input, told, pair.out);
+                break;
+            default:
+                expect_explained("cms", program, {"in", sol, out}, {}, told, "");
+                break;
+            }
         }
     }
 }

@@ -2,9 +2,33 @@
 
 #include <cstring>
 
+namespace {
+
+constexpr char protocol_option[] = "--protocol";
+constexpr std::size_t protocol_option_length = sizeof protocol_option - 1;
+
+// The protocol that argv[i] names, taking its value from argv[i + 1] when it
+// is not given after "="; null when argv[i] is no --protocol.
+const char* named_protocol(int argc, char** argv, int& i)
+{
+    const char* const word = argv[i];
+    if (std::strncmp(word, protocol_option, protocol_option_length) != 0)
+        return nullptr;
+    if (word[protocol_option_length] == '=')
+        return word + protocol_option_length + 1;
+    if (word[protocol_option_length] != '\0')
+        return nullptr;
+    return i + 1 < argc ? argv[++i] : "";
+}
+
+}  // namespace
+
 command_line parsed_command_line(int argc, char** argv)
 {
     command_line line;
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+        if (const char* const protocol = named_protocol(argc, argv, i))
+            line.protocol = protocol;
     bool options_ended = false;
     for (int i = 1; i < argc; ++i) {
         const char* const word = argv[i];
@@ -14,6 +38,10 @@ command_line parsed_command_line(int argc, char** argv)
             options_ended = true;
         else if (std::strcmp(word, "--json") == 0)
             line.json = true;
+        else if (named_protocol(argc, argv, i) != nullptr)
+            continue;
+        else if (line.protocol != nullptr && std::strcmp(word, "--help") != 0 && std::strcmp(word, "--version") != 0)
+            line.operands.push_back(word);  // the protocol's own
         else if (line.help || line.version || !line.unrecognized.empty())
             continue;  // the first of these decides, as a GNU tool that ends at it
         else if (std::strcmp(word, "--help") == 0)

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,8 +17,10 @@
 #include "exactcmp/integer_kind.h"
 #include "files/compared_files.h"
 #include "files/input_file.h"
+#include "judge_protocol.h"
 #include "linecmp/line_kind.h"
 #include "nearcmp/real_kind.h"
+#include "protocols/protocol_main.h"
 #include "record/explain_run.h"
 #include "relcmp/relative_kind.h"
 #include "report/endings.h"
@@ -30,17 +35,25 @@ struct kind_choice {
     std::string_view word;
     const char* checker;
     explanation (*explain)(input_file&, input_file&, compared_files&, const char*);
+    // The run of the kind's programs under the judges' protocols.
+    run_outcome (*run_and_tell)(const named_files&);
 };
+
+template <class Kind>
+constexpr kind_choice kind_named(std::string_view word, const char* checker)
+{
+    return {word, checker, explain_run<Kind>, run_and_tell<Kind>};
+}
 
 // Each kind by its word and by its checker's name.
 constexpr kind_choice kinds[] = {
-    {"exact", "exactcmp", explain_run<integer_kind>},
-    {"near", "nearcmp", explain_run<real_kind>},
-    {"big", "bigcmp", explain_run<big_integer_kind>},
-    {"tokens", "tokencmp", explain_run<token_kind>},
-    {"case", "casecmp", explain_run<case_kind>},
-    {"yesno", "yesnocmp", explain_run<yes_no_kind>},
-    {"lines", "linecmp", explain_run<line_kind>},
+    kind_named<integer_kind>("exact", "exactcmp"),
+    kind_named<real_kind>("near", "nearcmp"),
+    kind_named<big_integer_kind>("big", "bigcmp"),
+    kind_named<token_kind>("tokens", "tokencmp"),
+    kind_named<case_kind>("case", "casecmp"),
+    kind_named<yes_no_kind>("yesno", "yesnocmp"),
+    kind_named<line_kind>("lines", "linecmp"),
 // The relative-tolerance checkers that the build makes, one line each.
 #include "relative_kinds.inc"
 };
@@ -99,8 +112,13 @@ std::string command_line_problem(const command_line& line, const kind_choice* ki
 {
     if (!line.unrecognized.empty())
         return unrecognized_message(escaped_bytes(line.unrecognized));
+    if (line.protocol != nullptr &&
+        std::find(std::begin(protocol_names), std::end(protocol_names), line.protocol) == std::end(protocol_names))
+        return unknown_protocol_message(escaped_bytes(line.protocol));
     if (kind == nullptr && !line.operands.empty())
         return unknown_kind_message(escaped_bytes(line.operands[0]));
+    if (line.protocol != nullptr)
+        return line.operands.empty() ? missing_kind_message() : "";
     if (line.operands.size() < 3)
         return missing_operand_message();
     if (line.operands.size() > 3)
@@ -118,7 +136,19 @@ int main(int argc, char** argv)
     if (line.version)
         return print_text(version_text());
     const kind_choice* const kind = chosen_kind(line);
-    const std::string problem = command_line_problem(line, kind);
+    std::string problem = command_line_problem(line, kind);
+    // Before any file opens: a file opened as standard output would take the
+    // report, and one opened as standard input would be read as "-".
+    if (problem.empty() && fcntl(STDOUT_FILENO, F_GETFD) < 0)
+        return report_trouble(write_failed_message(errno));
+    const bool standard_input_closed = fcntl(STDIN_FILENO, F_GETFD) < 0;
+    std::unique_ptr<judge_protocol> protocol;
+    if (problem.empty() && line.protocol != nullptr) {
+        protocol = std::make_unique<judge_protocol>(
+            line.protocol, kind->checker, std::vector<const char*>(line.operands.begin() + 1, line.operands.end()),
+            kattis_flags::refused);
+        problem = protocol->command_line_problem();
+    }
     if (!problem.empty()) {
         // Asked for JSON, a script gets an object even here.
         if (line.json)
@@ -126,13 +156,8 @@ int main(int argc, char** argv)
         return report_usage_error(problem);
     }
     const bool json = line.json;
-    const char* const out_path = line.operands[1];
-    const char* const sol_path = line.operands[2];
-    // Before any file opens: a file opened as standard output would take the
-    // report, and one opened as standard input would be read as "-".
-    if (fcntl(STDOUT_FILENO, F_GETFD) < 0)
-        return report_trouble(write_failed_message(errno));
-    const bool standard_input_closed = fcntl(STDIN_FILENO, F_GETFD) < 0;
+    const char* const out_path = protocol ? protocol->out_path() : line.operands[1];
+    const char* const sol_path = protocol ? protocol->sol_path() : line.operands[2];
 
     // Both opens are tried, in the checkers' order, before either is looked at.
     input_file out(out_path, standard_input_closed);
@@ -157,6 +182,11 @@ int main(int argc, char** argv)
     }
     for (const std::string& message : trouble)
         told.trouble += (told.trouble.empty() ? "" : "; ") + message;
+    // The protocol's program tells a file that it could not open, or the run
+    // over what explaincmp read, when explaincmp could read it all again.
+    if (protocol && (!protocol->opened() || (opened && trouble.empty())))
+        told.protocol = protocol_explanation{std::string(protocol->name()),
+                                             protocol->told(kind->run_and_tell, files.out, files.sol)};
 
     write_report(told, files, json);
     if (std::fflush(stdout) != 0 || std::ferror(stdout))

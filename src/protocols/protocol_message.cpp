@@ -15,6 +15,19 @@ bool write_file(const std::string& path, const std::string& contents)
 
 }  // namespace
 
+const char* channel_name(channel to)
+{
+    switch (to) {
+    case channel::standard_output:
+        return "standard output";
+    case channel::standard_error:
+        return "standard error";
+    case channel::file:
+        break;
+    }
+    return "file";
+}
+
 std::string write_message(const protocol_message& message)
 {
     for (const told_text& told : message.texts) {

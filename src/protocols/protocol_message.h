@@ -8,6 +8,9 @@
 
 enum class channel { standard_output, standard_error, file };
 
+// "standard output", "standard error" or "file".
+const char* channel_name(channel to);
+
 struct told_text {
     channel to = channel::standard_error;
     std::string path;  // for a file

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/verdict.h"
+#include "protocols/protocol_message.h"
 #include "report/wording.h"
 
 // A token is shown by its first bytes, so that one line stays one line.
@@ -106,6 +107,13 @@ enum class noted_match { saturated, maybe_saturated, nan, infinity, printed_beyo
                          double_rejects };
 constexpr int noted_match_kinds = 8;
 
+// Under a judge's protocol: what that protocol's program tells the judge of
+// the same files.
+struct protocol_explanation {
+    std::string protocol;  // as --protocol names it
+    protocol_message message;
+};
+
 struct explanation {
     const char* checker = "";  // the program whose verdict this is, such as "exactcmp"
     verdict reached = verdict::accepted;
@@ -126,4 +134,5 @@ struct explanation {
     // run read, so nothing but the verdict is told.
     std::string trouble;
     bool verdict_only = false;
+    std::optional<protocol_explanation> protocol;
 };

@@ -11,15 +11,21 @@ namespace {
 constexpr int verdict_statuses[] = {0, 1, trouble_status, trouble_status};
 
 constexpr char usage[] = "usage: explaincmp [OPTION]... KIND OUT_FILE SOL_FILE";
+constexpr char protocol_usage[] = "explaincmp [OPTION]... --protocol PROTOCOL KIND ARGUMENT...";
 constexpr char help_before_kinds[] =
     "Explain the verdict that the checker of KIND gives on OUT_FILE, the output\n"
     "under judgement, against SOL_FILE, the expected output: the pair that\n"
     "decided, what each file holds there, the rule, and notes. A FILE of - is\n"
-    "standard input. KIND is a word or the checker's own name:\n"
+    "standard input. With --protocol, the ARGUMENTs are those that the judge gives\n"
+    "the checker's program under PROTOCOL (testlib, kattis or cms), naming the\n"
+    "files as they do there, and the explanation ends with what that program\n"
+    "tells the judge. KIND is a word or the checker's own name:\n"
     "\n";
 constexpr char help[] =
     "\n"
     "  --json     write the explanation as one JSON object on one line\n"
+    "  --protocol PROTOCOL\n"
+    "             read the files as PROTOCOL names them, and tell its message\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "  --         end the options: every argument after it is an operand\n"
@@ -28,6 +34,8 @@ constexpr char help[] =
 constexpr char version[] = "explaincmp " EXPLAINCMP_VERSION "\n";
 constexpr char unrecognized[] = "unrecognized option ";
 constexpr char unknown_kind[] = "unknown kind ";
+constexpr char unknown_protocol[] = "unknown protocol ";
+constexpr char missing_kind[] = "missing operand: a kind and the protocol's arguments are needed";
 constexpr char missing_operand[] = "missing operand: a kind, OUT_FILE and SOL_FILE are needed";
 constexpr char extra_operand[] = "extra operand ";
 constexpr char read_error[] = ": read error at offset ";
@@ -76,11 +84,6 @@ std::string write_failed_message(int error)
     return write_failed + std::string(std::strerror(error));
 }
 
-std::string usage_message()
-{
-    return usage;
-}
-
 std::string unrecognized_message(const std::string& option)
 {
     return unrecognized + ("'" + option + "'");
@@ -89,6 +92,16 @@ std::string unrecognized_message(const std::string& option)
 std::string unknown_kind_message(const std::string& word)
 {
     return unknown_kind + ("'" + word + "'");
+}
+
+std::string unknown_protocol_message(const std::string& name)
+{
+    return unknown_protocol + ("'" + name + "'");
+}
+
+std::string missing_kind_message()
+{
+    return missing_kind;
 }
 
 std::string missing_operand_message()
@@ -103,7 +116,7 @@ std::string extra_operand_message(const std::string& operand)
 
 std::string help_text(const std::vector<std::pair<std::string_view, std::string_view>>& kinds)
 {
-    std::string text = usage + ("\n" + std::string(help_before_kinds));
+    std::string text = usage + ("\n  or:  " + std::string(protocol_usage)) + "\n" + help_before_kinds;
     for (const auto& [word, checker] : kinds)
         text += "  " + std::string(word) + std::string(11 - std::min<std::size_t>(word.size(), 10), ' ') +
                 std::string(checker) + "\n";
@@ -118,13 +131,13 @@ std::string version_text()
 int report_usage_error(const std::string& problem)
 {
     report_trouble(problem);
-    write_error_line(usage);
+    write_error_line(usage + ("\n  or:  " + std::string(protocol_usage)));
     return trouble_status;
 }
 
 std::string usage_error_message(const std::string& problem)
 {
-    return problem + "; " + usage;
+    return problem + "; " + usage + ", or " + protocol_usage;
 }
 
 int report_trouble(const std::string& message)

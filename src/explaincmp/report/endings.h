@@ -24,8 +24,6 @@ std::string read_error_message(const std::string& name, int error, std::uint64_t
 std::string copy_failed_message(const std::string& name, int error);
 std::string changed_message(const std::string& name);
 std::string write_failed_message(int error);
-// The command lines it takes, in one line.
-std::string usage_message();
 // An option it does not take, named as `option` shows it.
 std::string unrecognized_message(const std::string& option);
 // A command line whose operands are not a kind and two files: the word that
@@ -33,6 +31,9 @@ std::string unrecognized_message(const std::string& option);
 // escaped_bytes shows it.
 std::string unknown_kind_message(const std::string& word);
 std::string missing_operand_message();
+// Under --protocol: a name that is no protocol's, or no kind given.
+std::string unknown_protocol_message(const std::string& name);
+std::string missing_kind_message();
 std::string extra_operand_message(const std::string& operand);
 // What --help and --version print, each ending in a line feed.
 // The help lists the kinds, each by its word and its checker's name.

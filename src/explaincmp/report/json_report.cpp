@@ -70,6 +70,19 @@ json read_object(const read_explanation& read, const std::string* text_after_com
     return object;
 }
 
+json protocol_object(const protocol_explanation& told)
+{
+    json writes = json::array();
+    for (const told_text& text : told.message.texts) {
+        json written = {{"to", channel_name(text.to)}};
+        if (text.to == channel::file)
+            written["path"] = escaped_bytes(text.path);
+        written["text"] = text.text;
+        writes.push_back(written);
+    }
+    return {{"name", told.protocol}, {"exit_status", told.message.exit_status}, {"writes", writes}};
+}
+
 }  // namespace
 
 void write_json_report(const explanation& told, const compared_files& files, std::FILE* to)
@@ -110,6 +123,8 @@ void write_json_report(const explanation& told, const compared_files& files, std
         for (const worded_note& note : told.notes)
             object["notes"].push_back({{"code", code_name(note.code)}, {"text", note.text}});
     }
+    if (told.protocol)
+        object["protocol"] = protocol_object(*told.protocol);
     if (!told.trouble.empty())
         object["error"] = told.trouble;
     std::fprintf(to, "%s\n", object.dump().c_str());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "common/escaped_bytes.h"
 #include "files/line_context.h"
@@ -90,9 +91,22 @@ std::string percentage(double share)
     }
 }
 
-}  // namespace
+// What the program of the judge's protocol does: its exit status, and each
+// text where it goes, without the text's last line feed.
+void write_protocol(const protocol_explanation& told, std::FILE* to)
+{
+    std::fprintf(to, "under the %s protocol, the checker exits with status %d after writing\n", told.protocol.c_str(),
+                 told.message.exit_status);
+    for (const told_text& text : told.message.texts) {
+        const std::string where = text.to == channel::file ? "'" + escaped_bytes(text.path) + "'" : channel_name(text.to);
+        std::string_view line = text.text;
+        if (!line.empty() && line.back() == '\n')
+            line.remove_suffix(1);
+        std::fprintf(to, "  to %s: %.*s\n", where.c_str(), static_cast<int>(line.size()), line.data());
+    }
+}
 
-void write_plain_report(const explanation& told, const compared_files& files, std::FILE* to)
+void write_run(const explanation& told, const compared_files& files, std::FILE* to)
 {
     std::fprintf(to, "%s: %s", told.checker, verdict_message(told.reached));
     if (told.reached == verdict::out_file_unopened || told.reached == verdict::sol_file_unopened || told.verdict_only) {
@@ -126,4 +140,13 @@ void write_plain_report(const explanation& told, const compared_files& files, st
                      told.largest->column, percentage(told.largest->share_of_tolerance).c_str());
     for (const worded_note& note : told.notes)
         std::fprintf(to, "note: %s\n", note.text.c_str());
+}
+
+}  // namespace
+
+void write_plain_report(const explanation& told, const compared_files& files, std::FILE* to)
+{
+    write_run(told, files, to);
+    if (told.protocol)
+        write_protocol(*told.protocol, to);
 }
