@@ -1,8 +1,8 @@
 // Times each checker against its fscanf baseline on generated inputs, with
 // explaincmp beside it on the same files and `cat` of the two files into
 // /dev/null as the floor, in one run, for one or more builds, and prints one
-// Markdown table, then one of the judges' protocols beside the two-line
-// programs (that one alone with --protocols):
+// Markdown table, then one of the judges' protocols, and of defaultcmp with
+// its flags, beside the two-line programs (that one alone with --protocols):
 //     run_benchmark WORK_DIR [--protocols] NAME=BUILD_DIR...
 // Each build is timed against the baseline of the same build, so of the same
 // width and linkage; NAME labels its rows. Each workload's out file and sol
@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -209,10 +210,14 @@ void print_row(const comparison& c, double megabytes, const program& p, const st
 
 // The judges' protocols around one kind of each shape: each protocol's
 // program beside the two-line one on the same files, where the layer is to
-// cost at most a tenth more.
+// cost at most a tenth more. A row that names a Kattis program of its own
+// (defaultcmp) runs it with its flags under that protocol alone, beside the
+// two-line program that compares as it does with those flags.
 struct protocol_workload {
     const char* workload;
     const char* checker;  // a two-line program, and its name in each protocol's folder
+    const char* kattis_program = nullptr;
+    std::array<const char*, 2> flags{};  // the Kattis program's, up to the first null
 };
 
 constexpr protocol_workload protocol_workloads[] = {
@@ -224,14 +229,20 @@ constexpr protocol_workload protocol_workloads[] = {
     {"words_in_other_layout", "tokencmp"},
     {"lines", "linecmp"},
     {"answers", "yesnocmp"},
+    {"words", "casecmp", "defaultcmp"},
+    {"words_in_other_layout", "casecmp", "defaultcmp"},
+    {"words", "tokencmp", "defaultcmp", {"case_sensitive"}},
+    {"fixed_reals", "relcmp6", "defaultcmp", {"float_tolerance", "1e-6"}},
+    {"nearby_reals", "relcmp6", "defaultcmp", {"float_tolerance", "1e-6"}},
 };
 
 constexpr const char* protocols[] = {"testlib", "kattis", "cms"};
 
 // One accepting run of the checker under the protocol, with what the
 // protocol gives the judge sent nowhere; the exit status says it accepted.
-finished_run run_protocol(const char* protocol, const build& b, const char* checker, const std::string& out,
-                          const std::string& sol, const std::string& feedback_dir)
+finished_run run_protocol(const char* protocol, const build& b, const char* checker,
+                          const std::vector<const char*>& flags, const std::string& out, const std::string& sol,
+                          const std::string& feedback_dir)
 {
     const std::string path = b.folder / protocol / checker;
     posix_spawn_file_actions_t actions;
@@ -241,7 +252,9 @@ finished_run run_protocol(const char* protocol, const build& b, const char* chec
     finished_run run;
     if (std::string_view(protocol) == "kattis") {
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, out.c_str(), O_RDONLY, 0);
-        run = run_to_end(path.c_str(), {"in", sol.c_str(), feedback_dir.c_str()}, actions, 42);
+        std::vector<const char*> arguments{"in", sol.c_str(), feedback_dir.c_str()};
+        arguments.insert(arguments.end(), flags.begin(), flags.end());
+        run = run_to_end(path.c_str(), arguments, actions, 42);
     } else if (std::string_view(protocol) == "cms") {
         run = run_to_end(path.c_str(), {"in", sol.c_str(), out.c_str()}, actions);
     } else {
@@ -265,20 +278,37 @@ void time_protocols(const std::filesystem::path& work_dir, const std::vector<bui
             generated.push_back(w.workload);
         }
         const program two_line{w.checker, w.checker, "unused", checker_accepts};
+        const char* timed_program = w.checker;
+        std::vector<const char*> timed_protocols(std::begin(protocols), std::end(protocols));
+        std::vector<const char*> flags;
+        // The protocol column names such a program and its flags.
+        std::string label_tail;
+        if (w.kattis_program != nullptr) {
+            timed_program = w.kattis_program;
+            timed_protocols = {"kattis"};
+            label_tail = std::string(" ") + w.kattis_program;
+            for (const char* flag : w.flags)
+                if (flag != nullptr) {
+                    flags.push_back(flag);
+                    label_tail += std::string(" ") + flag;
+                }
+        }
         for (const build& b : builds) {
             std::vector<finished_run> two_line_runs;
-            std::vector<finished_run> protocol_runs[std::size(protocols)];
+            std::vector<std::vector<finished_run>> protocol_runs(timed_protocols.size());
             for (int i = 0; i < runs; ++i) {
                 two_line_runs.push_back(run_accepting(two_line, b, out, sol));
-                for (std::size_t p = 0; p < std::size(protocols); ++p)
-                    protocol_runs[p].push_back(run_protocol(protocols[p], b, w.checker, out, sol, feedback_dir));
+                for (std::size_t p = 0; p < timed_protocols.size(); ++p)
+                    protocol_runs[p].push_back(
+                        run_protocol(timed_protocols[p], b, timed_program, flags, out, sol, feedback_dir));
             }
             const summary reference = summarise(two_line_runs);
-            for (std::size_t p = 0; p < std::size(protocols); ++p) {
+            for (std::size_t p = 0; p < timed_protocols.size(); ++p) {
                 const summary timed = summarise(protocol_runs[p]);
-                std::printf("| %s | %s | %s | %.3f | %s | %.3f | %.3f× | %.1f MiB |\n", w.workload, w.checker,
-                            b.name.c_str(), reference.median_seconds, protocols[p], timed.median_seconds,
-                            timed.median_seconds / reference.median_seconds, timed.peak_rss_kib / 1024.0);
+                std::printf("| %s | %s | %s | %.3f | %s%s | %.3f | %.3f× | %.1f MiB |\n", w.workload, w.checker,
+                            b.name.c_str(), reference.median_seconds, timed_protocols[p], label_tail.c_str(),
+                            timed.median_seconds, timed.median_seconds / reference.median_seconds,
+                            timed.peak_rss_kib / 1024.0);
             }
             std::fflush(stdout);
         }
