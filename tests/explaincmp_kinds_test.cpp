@@ -22,6 +22,7 @@ struct kind_case {
     std::string rule_code;
     std::vector<std::string> note_codes;
     nlohmann::json out_read;  // keys of the out read that must hold these values
+    std::vector<std::string> flags = {};  // defaultcmp's, after the files
 };
 
 std::string with_paths(std::string text, const std::map<std::string, std::string>& paths)
@@ -41,13 +42,15 @@ void expect_explanations(const std::vector<kind_case>& cases)
             {"{out}", folder.write_file("out", expected.out_contents).string()},
             {"{sol}", folder.write_file("sol", expected.sol_contents).string()},
         };
-        const checker_run text = run_checker(EXPLAINCMP_PATH, {expected.kind, paths.at("{out}"), paths.at("{sol}")});
+        std::vector<std::string> arguments = {expected.kind, paths.at("{out}"), paths.at("{sol}")};
+        arguments.insert(arguments.end(), expected.flags.begin(), expected.flags.end());
+        const checker_run text = run_checker(EXPLAINCMP_PATH, arguments);
         if (!expected.expected_text.empty()) {
             EXPECT_EQ(text.standard_output, with_paths(expected.expected_text, paths));
         }
 
-        const checker_run json =
-            run_checker(EXPLAINCMP_PATH, {expected.kind, paths.at("{out}"), paths.at("{sol}"), "--json"});
+        arguments.push_back("--json");
+        const checker_run json = run_checker(EXPLAINCMP_PATH, arguments);
         const nlohmann::json told = nlohmann::json::parse(json.standard_output);
         EXPECT_EQ(text.exit_status, told.at("verdict") == "Accepted" ? 0 : 1);
         EXPECT_EQ(told.at("rule_code"), expected.rule_code);
@@ -277,6 +280,48 @@ note: pair 1 ({out}:1:1) matched, but a checker that decides this rule on the ne
         {"rel6", "2.015838 10.079190 0.1 0.100000 5", "2.015839 10.079191 0.1 0.100001 6", "",
          "beyond_both_tolerances", {"matched_at_boundary", "matched_double_rejects"}, {}},
         {"rel9", "0x1p-30 5", "0x1p-30 5.000000006", "", "beyond_both_tolerances", {}, {}},
+    });
+}
+
+// defaultcmp under each of its flags: runs of white space as values of their
+// own, floats against the answer's decimal numbers, and tokens otherwise.
+TEST(ExplaincmpKinds, KattisDefaultValidator)
+{
+    const std::vector<std::string> space = {"space_change_sensitive"};
+    const std::vector<std::string> float_tolerance = {"float_tolerance", "1e-6"};
+    expect_explanations({
+        {"default", "Hello World\n", "hello  world\n", "", "both_ended", {}, {{"read", "end"}}},
+        {"defaultcmp", "Hello World\n", "hello world\n", "", "tokens_differ", {"only_case_differs"},
+         {{"read", "value"}, {"text", "Hello"}}, {"case_sensitive"}},
+        {"default", "a\t b\n", "a \tb\n",
+         R"(defaultcmp: Wrong answer at pair 2, after 1 matching pair: the white space differs, byte for byte
+{out}:1:2: found (out): white space "\x09 " (2 bytes at offset 1)
+    a\x09 b
+     ^~~~~
+{sol}:1:2: expected (sol): white space " \x09" (2 bytes at offset 1)
+    a \x09b
+     ^~~~~
+the tokens differ from their first byte: out has "\x09 " and sol has " \x09"
+)",
+         "white_space_differs", {}, {{"read", "value"}, {"white_space", true}, {"text", "\\x09 "}, {"length", 2}}, space},
+        {"default", " a", "a", "", "white_space_against_token", {}, {{"white_space", true}, {"text", " "}}, space},
+        {"default", "a\n\n", "a\n", "", "white_space_differs", {}, {{"text", "\\x0a\\x0a"}}, space},
+        {"default", "x 1.000002", "x 1.0",
+         R"(defaultcmp: Wrong answer at pair 2, after 1 matching pair: the difference 0.000002 exceeds the absolute tolerance 0.000001 by 0.000001, and the relative tolerance 0.000001 times |J|, 0.000001, by 0.000001
+{out}:1:3: found (out): token "1.000002" (8 bytes at offset 2)
+    x 1.000002
+      ^~~~~~~~
+{sol}:1:3: expected (sol): token "1.0" (3 bytes at offset 2)
+    x 1.0
+      ^~~
+difference 0.000002, exactly
+)",
+         "beyond_both_tolerances", {}, {{"text", "1.000002"}}, float_tolerance},
+        {"default", "1.000001 1e3 INF", "1 1000 inf", "", "both_ended", {}, {}, {"float_absolute_tolerance", "1e-6"}},
+        {"default", "0x10", "16", "", "out_not_float", {}, {{"text", "0x10"}}, float_tolerance},
+        {"default", "abc", "1.5", "", "out_not_float", {}, {{"text", "abc"}}, {"float_relative_tolerance", "0.5"}},
+        // Without a tolerance, a number is a word.
+        {"default", "1.0", "1", "", "tokens_differ_ignoring_case", {}, {{"text", "1.0"}}},
     });
 }
 

@@ -843,7 +843,7 @@ TEST(Explaincmp, CommandLinesItTakes)
     const std::string accepted = "exactcmp: Accepted: 1 pair matched, both files ended\n" + file +
                                  ":1:2: found (out): end of file (offset 1)\n" + file +
                                  ":1:2: expected (sol): end of file (offset 1)\n";
-    const std::string help_start = "usage: explaincmp [OPTION]... KIND OUT_FILE SOL_FILE\n";
+    const std::string help_start = "usage: explaincmp [OPTION]... KIND OUT_FILE SOL_FILE [FLAG]...\n";
     const std::string version = "explaincmp " EXPLAINCMP_VERSION "\n";
     const struct {
         std::vector<std::string> arguments;
@@ -891,7 +891,7 @@ TEST(Explaincmp, CommandLinesItDoesNotTake)
 {
     const scratch_folder folder;
     const std::string file = folder.write_file("file", "1").string();
-    const std::string usage = "usage: explaincmp [OPTION]... KIND OUT_FILE SOL_FILE";
+    const std::string usage = "usage: explaincmp [OPTION]... KIND OUT_FILE SOL_FILE [FLAG]...";
     const std::string protocol_usage = "explaincmp [OPTION]... --protocol PROTOCOL KIND ARGUMENT...";
     const std::string missing = "missing operand: a kind, OUT_FILE and SOL_FILE are needed";
     const struct {
@@ -902,6 +902,10 @@ TEST(Explaincmp, CommandLinesItDoesNotTake)
         {{"exact"}, missing},
         {{"exact", file}, missing},
         {{"exact", file, file, "extra"}, "extra operand 'extra'"},
+        {{"default", file, file, "bogus"}, "unknown flag 'bogus'"},
+        {{"--protocol=kattis", "defaultcmp", "in", file, folder.path().string(), "float_tolerance"},
+         "the flag 'float_tolerance' needs a value"},
+        {{"--protocol=cms", "defaultcmp", "in", file, file}, "defaultcmp runs under the kattis protocol only"},
         {{"fuzzy", file, file}, "unknown kind 'fuzzy'"},
         {{"Exact", file, file}, "unknown kind 'Exact'"},
         {{"fuzzy"}, "unknown kind 'fuzzy'"},

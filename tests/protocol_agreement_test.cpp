@@ -192,6 +192,10 @@ void expect_explained(const std::string& protocol, const std::string& program, c
     }
     EXPECT_EQ(standard_output, told.standard_output);
     EXPECT_EQ(standard_error, told.standard_error);
+    const bool accepted = protocol == "testlib" ? told.exit_status == 0
+                          : protocol == "kattis" ? told.exit_status == 42
+                                                 : told.standard_output == "1.0\n";
+    EXPECT_EQ(explained.exit_status, accepted ? 0 : 1) << explained.standard_error;
     EXPECT_EQ(static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(told_folder), {})), files);
 }
 
@@ -231,9 +235,35 @@ void expect_same_verdicts(const std::vector<text_pair>& pairs)
     }
 }
 
+void expect_defaultcmp_explained(const std::vector<text_pair>& pairs)
+{
+    const std::vector<std::vector<std::string>> flag_sets = {
+        {},
+        {"case_sensitive"},
+        {"space_change_sensitive"},
+        {"float_tolerance", "1e-6"},
+        {"case_sensitive", "float_absolute_tolerance", "0.5", "float_relative_tolerance", "1e-9"},
+    };
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const text_pair& pair = pairs[i];
+        const std::vector<std::string>& flags = flag_sets[i % flag_sets.size()];
+        SCOPED_TRACE(pair.name + ", flags " + testing::PrintToString(flags));
+        const scratch_folder folder;
+        const std::string out = folder.write_file("out", pair.out).string();
+        const std::string sol = folder.write_file("sol", pair.sol).string();
+        const std::filesystem::path told = folder.path() / "told";
+        std::filesystem::create_directory(told);
+        std::vector<std::string> arguments = {"in", sol, told};
+        arguments.insert(arguments.end(), flags.begin(), flags.end());
+        const checker_input input = i % 2 == 0 ? checker_input::file(out) : checker_input::piped(pair.out);
+        expect_explained("kattis", "defaultcmp", arguments, input, told, pair.out);
+    }
+}
+
 TEST(ProtocolAgreement, FuzzCorpus)
 {
     expect_same_verdicts(corpus_pairs());
+    expect_defaultcmp_explained(corpus_pairs());
 }
 
 TEST(ProtocolAgreement, RandomPairs)
@@ -243,6 +273,7 @@ TEST(ProtocolAgreement, RandomPairs)
     for (int i = 0; i < 150; ++i)
         pairs.push_back(generator.next(i));
     expect_same_verdicts(pairs);
+    expect_defaultcmp_explained(pairs);
 }
 
 }  // namespace

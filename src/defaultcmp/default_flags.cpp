@@ -67,7 +67,7 @@ std::string tolerance_of(const char* text, decimal_tolerance& tolerance)
 
 }  // namespace
 
-std::string read_default_flags(int count, char* const* flags, default_flags& read)
+std::string read_default_flags(int count, const char* const* flags, default_flags& read)
 {
     bool absolute_given = false;
     bool relative_given = false;

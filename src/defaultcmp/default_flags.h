@@ -26,4 +26,4 @@ constexpr int max_tolerance_order = 9999;
 // judge error: an unknown flag, a tolerance without its value, a value that
 // is no non-negative decimal or lies outside the limits above, a tolerance
 // given twice, or float_tolerance beside another; empty when none is.
-std::string read_default_flags(int count, char* const* flags, default_flags& read);
+std::string read_default_flags(int count, const char* const* flags, default_flags& read);

@@ -21,6 +21,7 @@
 #include "linecmp/line_kind.h"
 #include "nearcmp/real_kind.h"
 #include "protocols/protocol_main.h"
+#include "record/explain_default.h"
 #include "record/explain_run.h"
 #include "relcmp/relative_kind.h"
 #include "report/endings.h"
@@ -37,6 +38,9 @@ struct kind_choice {
     explanation (*explain)(input_file&, input_file&, compared_files&, const char*);
     // The run of the kind's programs under the judges' protocols.
     run_outcome (*run_and_tell)(const named_files&);
+    // For defaultcmp, which runs under the Kattis protocol only: reads its
+    // flags, the operands after the files, and tells what is wrong with them.
+    std::string (*read_flags)(int count, const char* const* flags) = nullptr;
 };
 
 template <class Kind>
@@ -54,9 +58,15 @@ constexpr kind_choice kinds[] = {
     kind_named<case_kind>("case", "casecmp"),
     kind_named<yes_no_kind>("yesno", "yesnocmp"),
     kind_named<line_kind>("lines", "linecmp"),
+    {"default", "defaultcmp", explain_default, run_and_tell_default, read_explained_default_flags},
 // The relative-tolerance checkers that the build makes, one line each.
 #include "relative_kinds.inc"
 };
+
+// defaultcmp's flags come after its files: the two-line form's two, or the
+// Kattis protocol's INPUT ANSWER FEEDBACK_DIR.
+constexpr std::size_t first_flag = 3;
+constexpr std::size_t first_kattis_flag = kattis_first_flag;
 
 // Trouble with one file once the run and the second pass are done. A read
 // error leaves the explanation whole: it tells the run as it was.
@@ -117,13 +127,27 @@ std::string command_line_problem(const command_line& line, const kind_choice* ki
         return unknown_protocol_message(escaped_bytes(line.protocol));
     if (kind == nullptr && !line.operands.empty())
         return unknown_kind_message(escaped_bytes(line.operands[0]));
+    if (line.protocol != nullptr && line.operands.empty())
+        return missing_kind_message();
+    if (line.protocol != nullptr && kind->read_flags != nullptr && std::string_view(line.protocol) != "kattis")
+        return kattis_only_message(kind->checker);
     if (line.protocol != nullptr)
-        return line.operands.empty() ? missing_kind_message() : "";
+        return "";
     if (line.operands.size() < 3)
         return missing_operand_message();
-    if (line.operands.size() > 3)
-        return extra_operand_message(escaped_bytes(line.operands[3]));
+    if (line.operands.size() > first_flag && kind->read_flags == nullptr)
+        return extra_operand_message(escaped_bytes(line.operands[first_flag]));
     return "";
+}
+
+// defaultcmp's flags, those operands from `first` on; what is wrong with
+// them, or empty.
+std::string flags_problem(const command_line& line, const kind_choice& kind, std::size_t first)
+{
+    if (kind.read_flags == nullptr)
+        return "";
+    const std::size_t count = line.operands.size() > first ? line.operands.size() - first : 0;
+    return kind.read_flags(static_cast<int>(count), line.operands.data() + std::min(first, line.operands.size()));
 }
 
 }  // namespace
@@ -146,9 +170,11 @@ int main(int argc, char** argv)
     if (problem.empty() && line.protocol != nullptr) {
         protocol = std::make_unique<judge_protocol>(
             line.protocol, kind->checker, std::vector<const char*>(line.operands.begin() + 1, line.operands.end()),
-            kattis_flags::refused);
+            kind->read_flags != nullptr ? kattis_flags::taken : kattis_flags::refused);
         problem = protocol->command_line_problem();
     }
+    if (problem.empty())
+        problem = flags_problem(line, *kind, protocol ? first_kattis_flag : first_flag);
     if (!problem.empty()) {
         // Asked for JSON, a script gets an object even here.
         if (line.json)

@@ -155,6 +155,22 @@ read_explanation reread_line_end(file_rereader& file, std::uint64_t before, std:
     return read;
 }
 
+read_explanation reread_white_space(file_rereader& file, std::uint64_t before, std::uint64_t after)
+{
+    read_explanation read;
+    read.read = read_outcome::value;
+    const text_position at = file.move_to_token(before, before);
+    read.offset = at.offset;
+    read.line = at.line;
+    read.column = at.column;
+    read.consumed = after - before;
+    read.token = read.white_space = true;
+    const token_text run = file.read_token(after);
+    read.text = run.first_bytes;
+    read.length = run.length;
+    return read;
+}
+
 read_explanation reread(file_rereader& file, std::uint64_t before, std::uint64_t after, int result,
                         bool value_is_token)
 {

@@ -19,6 +19,9 @@ read_explanation reread(file_rereader& file, std::uint64_t before, std::uint64_t
 // A line's end that a read took from `before` on, where `line_ends` lines end.
 read_explanation reread_line_end(file_rereader& file, std::uint64_t before, std::uint64_t line_ends);
 
+// A run of white space that a read took as a value, from `before` to `after`.
+read_explanation reread_white_space(file_rereader& file, std::uint64_t before, std::uint64_t after);
+
 // The rule for a pair that did not hold two values; for each read, the whole
 // word a value was read from and the line around the token; and the notes
 // that hold for every kind: a byte order mark, a beginning of a number at the

@@ -22,15 +22,6 @@ first_difference difference_of(const explanation& told, const compared_files& fi
                                  {files.sol, told.sol.offset, told.sol.length}, alike);
 }
 
-// Where the two tokens first differ under the kind's rule, and each line's
-// caret from that byte on.
-void mark_first_difference(explanation& told, const compared_files& files, byte_rule alike)
-{
-    told.tokens_differ = difference_of(told, files, alike);
-    told.out.marked_from = std::min(told.tokens_differ->common_length, told.out.length);
-    told.sol.marked_from = std::min(told.tokens_differ->common_length, told.sol.length);
-}
-
 // Two tokens that a rule of exact bytes rejects, but that casecmp's would take.
 void note_case_only(explanation& told, const compared_files& files)
 {
@@ -72,6 +63,13 @@ std::string counted_empty_lines(std::uint64_t line_ends)
 }
 
 }  // namespace
+
+void mark_first_difference(explanation& told, const compared_files& files, byte_rule alike)
+{
+    told.tokens_differ = difference_of(told, files, alike);
+    told.out.marked_from = std::min(told.tokens_differ->common_length, told.out.length);
+    told.sol.marked_from = std::min(told.tokens_differ->common_length, told.sol.length);
+}
 
 void describe_values(explanation& told, const run_recorder<std::uint64_t>&, const compared_files& files, token_kind)
 {

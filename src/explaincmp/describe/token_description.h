@@ -9,11 +9,16 @@
 
 #include "casecmp/case_kind.h"
 #include "files/compared_files.h"
+#include "files/token_difference.h"
 #include "linecmp/line_kind.h"
 #include "record/explanation.h"
 #include "record/run_recorder.h"
 #include "tokencmp/token_kind.h"
 #include "yesnocmp/yes_no_kind.h"
+
+// Where the pair's two tokens first differ under `alike`, and each line's
+// caret from that byte on.
+void mark_first_difference(explanation& told, const compared_files& files, byte_rule alike);
 
 void describe_values(explanation& told, const run_recorder<std::uint64_t>& run, const compared_files& files,
                      token_kind);

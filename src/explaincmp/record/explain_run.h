@@ -19,6 +19,7 @@
 #include "common/stream_reader.h"
 #include "describe/big_integer_description.h"
 #include "describe/decimal_difference.h"
+#include "describe/default_description.h"
 #include "describe/integer_description.h"
 #include "describe/read_description.h"
 #include "describe/real_description.h"
@@ -48,7 +49,8 @@ inline stream_reader::buffer& read_buffer(stream_side side)
 
 // A stored value as explaincmp tells it: a real number by its double, an
 // integer as it is, a line's end by how many lines end there (0 for a token
-// of a line), and a token by nothing, as the second pass reads it again.
+// of a line), a run of white space by 1 (0 for a token beside such runs),
+// and a token by nothing, as the second pass reads it again.
 template <class Kind>
 auto told_value(const typename Kind::value_type& value)
 {
@@ -58,6 +60,8 @@ auto told_value(const typename Kind::value_type& value)
         return Kind::as_integer(value);
     else if constexpr (requires { value.line_ends; })
         return value.line_ends;
+    else if constexpr (requires { value.white_space; })
+        return std::uint64_t{value.white_space};
     else
         return std::uint64_t{0};
 }
@@ -263,10 +267,12 @@ told_type<Kind> value_read_again(stream_side side, std::FILE* file, std::uint64_
 }
 
 // A kind whose values are tokens, which end at white space, or lines, of
-// tokens and lines' ends; a number ends where its read ended.
+// tokens and lines' ends, or defaultcmp's tokens, of which some may be
+// numbers and some runs of white space; a number ends where its read ended.
 template <class Kind>
 constexpr bool reads_tokens = std::same_as<typename Kind::value_type, token_value> ||
-                              requires(const typename Kind::value_type& value) { value.line_ends; };
+                              requires(const typename Kind::value_type& value) { value.line_ends; } ||
+                              requires(const typename Kind::value_type& value) { value.white_space; };
 
 // A read of the pair that decided, found again by the second pass.
 template <class Kind>
@@ -275,6 +281,9 @@ read_explanation reread_of(file_rereader& file, const recorded_read<told_type<Ki
     if constexpr (requires(const typename Kind::value_type& value) { value.line_ends; })
         if (read.result == value_stored && read.value != 0)
             return reread_line_end(file, read.before, read.value);
+    if constexpr (requires(const typename Kind::value_type& value) { value.white_space; })
+        if (read.result == value_stored && read.value != 0)
+            return reread_white_space(file, read.before, read.after);
     return reread(file, read.before, read.after, read.result, reads_tokens<Kind>);
 }
 

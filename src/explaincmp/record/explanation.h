@@ -53,6 +53,7 @@ struct read_explanation {
     std::uint64_t consumed = 0;  // of the token's bytes, how many the read took
     std::string value;         // as the checker holds it, for a number
     bool token = false;        // the value is the token itself
+    bool white_space = false;  // the value is a run of white space, which is its token
     std::uint64_t line_ends = 0;  // the value is a line's end, where as many lines end
     std::uint64_t marked_from = 0;  // of the token's bytes, the first that the line's caret marks
     std::optional<word_explanation> word;

@@ -10,7 +10,7 @@ namespace {
 // on the answer.
 constexpr int verdict_statuses[] = {0, 1, trouble_status, trouble_status};
 
-constexpr char usage[] = "usage: explaincmp [OPTION]... KIND OUT_FILE SOL_FILE";
+constexpr char usage[] = "usage: explaincmp [OPTION]... KIND OUT_FILE SOL_FILE [FLAG]...";
 constexpr char protocol_usage[] = "explaincmp [OPTION]... --protocol PROTOCOL KIND ARGUMENT...";
 constexpr char help_before_kinds[] =
     "Explain the verdict that the checker of KIND gives on OUT_FILE, the output\n"
@@ -35,6 +35,7 @@ constexpr char version[] = "explaincmp " EXPLAINCMP_VERSION "\n";
 constexpr char unrecognized[] = "unrecognized option ";
 constexpr char unknown_kind[] = "unknown kind ";
 constexpr char unknown_protocol[] = "unknown protocol ";
+constexpr char kattis_only[] = " runs under the kattis protocol only";
 constexpr char missing_kind[] = "missing operand: a kind and the protocol's arguments are needed";
 constexpr char missing_operand[] = "missing operand: a kind, OUT_FILE and SOL_FILE are needed";
 constexpr char extra_operand[] = "extra operand ";
@@ -97,6 +98,11 @@ std::string unknown_kind_message(const std::string& word)
 std::string unknown_protocol_message(const std::string& name)
 {
     return unknown_protocol + ("'" + name + "'");
+}
+
+std::string kattis_only_message(const std::string& checker)
+{
+    return checker + kattis_only;
 }
 
 std::string missing_kind_message()

@@ -31,8 +31,10 @@ std::string unrecognized_message(const std::string& option);
 // escaped_bytes shows it.
 std::string unknown_kind_message(const std::string& word);
 std::string missing_operand_message();
-// Under --protocol: a name that is no protocol's, or no kind given.
+// Under --protocol: a name that is no protocol's, or no kind given, or a
+// kind (defaultcmp) that runs under the Kattis protocol only.
 std::string unknown_protocol_message(const std::string& name);
+std::string kattis_only_message(const std::string& checker);
 std::string missing_kind_message();
 std::string extra_operand_message(const std::string& operand);
 // What --help and --version print, each ending in a line feed.

@@ -55,6 +55,8 @@ json read_object(const read_explanation& read, const std::string* text_after_com
         object["length_at_least"] = true;
     if (text_after_common_beginning != nullptr)
         object["text_after_common_beginning"] = escaped_bytes(*text_after_common_beginning);
+    if (read.white_space)
+        object["white_space"] = true;
     if (read.read == read_outcome::value && read.line_ends != 0)
         object["line_ends"] = read.line_ends;
     else if (read.read == read_outcome::value && !read.token)

@@ -43,6 +43,8 @@ std::string what_was_read(const read_explanation& read)
         if (read.line_ends != 0)
             return "end of line (offset " + std::to_string(read.offset) + ")" +
                    (read.line_ends > 1 ? ", then " + counted(read.line_ends - 1, "empty line", "empty lines") : "");
+        if (read.white_space)
+            return "white space " + token;
         if (read.token)
             return "token " + token + (read.error.empty() ? "" : ", then a " + failed);
         return "value " + read.value + " from " + token + in_word(read) + (read.error.empty() ? "" : ", then a " + failed);

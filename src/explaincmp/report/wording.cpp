@@ -44,6 +44,11 @@ constexpr wording<rule_code> rules[] = {
     {rule_code::beyond_both_tolerances, "beyond_both_tolerances",
      "the difference {difference} exceeds the absolute tolerance {absolute} by {absolute_miss}, and the relative "
      "tolerance {relative} times |J|, {threshold}, by {relative_miss}"},
+    {rule_code::white_space_differs, "white_space_differs", "the white space differs, byte for byte"},
+    {rule_code::white_space_against_token, "white_space_against_token",
+     "the {white} file has white space where the {token} file has a token"},
+    {rule_code::out_not_float, "out_not_float",
+     "the sol token is a decimal number, a float under the tolerances, and the out token is none"},
 };
 
 constexpr wording<note_code> notes[] = {
@@ -139,7 +144,7 @@ constexpr bool in_code_order(const wording<Code> (&table)[count])
             return false;
     return true;
 }
-static_assert(in_code_order(rules) && std::size(rules) == static_cast<std::size_t>(rule_code::beyond_both_tolerances) + 1);
+static_assert(in_code_order(rules) && std::size(rules) == static_cast<std::size_t>(rule_code::out_not_float) + 1);
 static_assert(in_code_order(notes) && std::size(notes) == static_cast<std::size_t>(note_code::matched_double_rejects) + 1);
 
 // A field that no text names is a fault of the caller, and shows in the text

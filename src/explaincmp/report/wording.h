@@ -30,6 +30,9 @@ enum class rule_code {
     out_line_longer,
     empty_lines_differ,
     beyond_both_tolerances,
+    white_space_differs,
+    white_space_against_token,
+    out_not_float,
 };
 
 enum class note_code {
