@@ -1037,9 +1037,9 @@ TEST(Explaincmp, ManualPageListsEveryCode)
         for (std::string word; words >> word;)
             tags.insert(word);
     }
-    for (int code = 0; code <= static_cast<int>(rule_code::out_ended_sol_text); ++code)
+    for (int code = 0; code <= static_cast<int>(rule_code::out_not_float); ++code)
         EXPECT_TRUE(tags.contains(code_name(static_cast<rule_code>(code)))) << code_name(static_cast<rule_code>(code));
-    for (int code = 0; code <= static_cast<int>(note_code::sol_has_infinity); ++code)
+    for (int code = 0; code <= static_cast<int>(note_code::matched_double_rejects); ++code)
         EXPECT_TRUE(tags.contains(code_name(static_cast<note_code>(code)))) << code_name(static_cast<note_code>(code));
 }
 
