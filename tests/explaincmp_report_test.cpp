@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <map>
 #include <optional>
@@ -1011,6 +1012,23 @@ TEST(Explaincmp, UnderAProtocol)
         EXPECT_EQ(run.standard_output.substr(run.standard_output.size() - report_end.size()), report_end);
         EXPECT_FALSE(std::filesystem::exists(report));
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "judgemessage.txt"));
+    }
+
+    // A token that begins before the program's buffer is echoed as the
+    // program echoes it: read again from standard input that is a file, cut
+    // to its part in the buffer from a pipe.
+    const std::string long_out = folder.write_file("long_out", std::string(100000, 'a') + "b\n").string();
+    const std::string long_sol = folder.write_file("long_sol", std::string(100000, 'a') + "c\n").string();
+    for (const checker_input& input : {checker_input::file(long_out), checker_input::piped(std::string(100000, 'a') + "b\n")}) {
+        SCOPED_TRACE(input.from == checker_input::source::file ? "from a file" : "from a pipe");
+        const checker_run explained =
+            run_checker(EXPLAINCMP_PATH, {"--json", "--protocol", "kattis", "tokens", "in", long_sol, feedback}, input);
+        const checker_run program = run_checker(KATTIS_TOKENCMP_PATH, {"in", long_sol, feedback}, input);
+        EXPECT_EQ(program.exit_status, 43);
+        std::ifstream message(folder.path() / "judgemessage.txt");
+        const std::string written(std::istreambuf_iterator<char>(message), {});
+        EXPECT_EQ(nlohmann::json::parse(explained.standard_output).at("protocol").at("writes").at(0).at("text"), written);
+        std::filesystem::remove(folder.path() / "judgemessage.txt");
     }
 
     // The same in JSON, under "protocol".

@@ -1,9 +1,9 @@
 #include "judge_protocol.h"
 
 #include <cstring>
-#include <sys/stat.h>
 
 #include "protocols/outcome_texts.h"
+#include "protocols/protocol_main.h"
 
 namespace {
 
@@ -14,16 +14,18 @@ const char* as_named(const char* path)
     return path != nullptr && std::strcmp(path, "-") == 0 ? "./-" : path;
 }
 
-bool is_regular(std::FILE* file)
-{
-    struct stat status;
-    return file != stdin && fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
-}
-
 std::FILE* rewound(std::FILE* copy)
 {
     fseeko(copy, 0, SEEK_SET);
     return copy;
+}
+
+// The file as the program reads it, if it can be read again from where the
+// program's reading began (`start`, or -1 for a pipe); otherwise
+// explaincmp's copy of what the run read, read as from a pipe.
+std::FILE* as_read_again(std::FILE* file, off_t start, std::FILE* copy)
+{
+    return start >= 0 && fseeko(file, start, SEEK_SET) == 0 ? file : rewound(copy);
 }
 
 }  // namespace
@@ -54,6 +56,10 @@ judge_protocol::judge_protocol(std::string_view name, const char* program, const
             }
         },
         protocol_);
+    if (files_.out != nullptr)
+        out_start_ = start_of_rereadable(files_.out);
+    if (files_.sol != nullptr)
+        sol_start_ = start_of_rereadable(files_.sol);
     if (!std::holds_alternative<kattis_protocol>(protocol_))
         out_path_ = as_named(out_path_);
     sol_path_ = as_named(sol_path_);
@@ -81,10 +87,8 @@ protocol_message judge_protocol::told(run_outcome (*run)(const named_files&), st
         ended = *files_.failure;
     } else {
         named_files files = files_;
-        if (!is_regular(files.out))
-            files.out = rewound(out_copy);
-        if (!is_regular(files.sol))
-            files.sol = rewound(sol_copy);
+        files.out = as_read_again(files.out, out_start_, out_copy);
+        files.sol = as_read_again(files.sol, sol_start_, sol_copy);
         ended = run(files);
     }
     return std::visit(

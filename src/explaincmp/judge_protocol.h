@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <sys/types.h>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -45,16 +46,18 @@ public:
     const char* sol_path() const { return sol_path_; }
 
     // What the protocol's program tells of the files, compared by `run` (the
-    // kind's run_and_tell). A file that the program could read again is read
-    // again as the program reads it; any other (standard input, a pipe) is
-    // read from explaincmp's copy of it, `out_copy` or `sol_copy`, as from a
-    // pipe.
+    // kind's run_and_tell). A regular file, standard input too, is read again
+    // from where the program began to read it; any other (a pipe) is read
+    // from explaincmp's copy of it, `out_copy` or `sol_copy`, as a pipe is.
     protocol_message told(run_outcome (*run)(const named_files&), std::FILE* out_copy, std::FILE* sol_copy) const;
 
 private:
     std::variant<std::monostate, testlib_protocol, kattis_protocol, cms_protocol> protocol_;
     std::string name_;
     named_files files_;
+    // Where the program's reading of each file begins, -1 for a pipe.
+    off_t out_start_ = -1;
+    off_t sol_start_ = -1;
     const char* out_path_ = nullptr;
     const char* sol_path_ = nullptr;
 };
