@@ -201,6 +201,22 @@ the tokens differ from their first byte: out has "Y" and sol has "y"
 note: the tokens differ only in letter case: casecmp would accept them
 )",
          "tokens_differ", {"only_case_differs"}, {}},
+        {"lines", "x\n1 2\n", "x\n12\n",
+         R"(linecmp: Wrong answer at pair 3, after 2 matching pairs: the tokens differ
+{out}:2:1: found (out): token "1" (1 byte at offset 2)
+    1 2
+     ^
+{sol}:2:1: expected (sol): token "12" (2 bytes at offset 2)
+    12
+     ^
+both tokens begin with the same 1 byte; from there, out has "" and sol has "2"
+note: line 2 of the out file and line 2 of the sol file hold the same bytes but for white space within the line
+)",
+         "tokens_differ", {"only_white_space_differs"}, {}},
+        {"lines", "p q\nab\tc\r\n", "p q\n\n a b c", "", "empty_lines_differ", {}, {}},
+        {"lines", "ab\tc\r\n", "a b c", "", "tokens_differ", {"only_white_space_differs"}, {}},
+        {"lines", "a b\n", "a c\n", "", "tokens_differ", {}, {}},
+        {"lines", "a b c\n", "a b\nc\n", "", "out_line_longer", {}, {}},
         {"lines", "a b\n\n\n", "a  b", R"(linecmp: Accepted: 2 pairs matched, both files ended
 {out}:4:1: found (out): end of file (offset 6)
 {sol}:1:5: expected (sol): end of file (offset 4)

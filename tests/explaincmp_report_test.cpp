@@ -1057,7 +1057,7 @@ TEST(Explaincmp, ManualPageListsEveryCode)
     }
     for (int code = 0; code <= static_cast<int>(rule_code::out_not_float); ++code)
         EXPECT_TRUE(tags.contains(code_name(static_cast<rule_code>(code)))) << code_name(static_cast<rule_code>(code));
-    for (int code = 0; code <= static_cast<int>(note_code::matched_double_rejects); ++code)
+    for (int code = 0; code <= static_cast<int>(note_code::only_white_space_differs); ++code)
         EXPECT_TRUE(tags.contains(code_name(static_cast<note_code>(code)))) << code_name(static_cast<note_code>(code));
 }
 

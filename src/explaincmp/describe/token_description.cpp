@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/escaped_bytes.h"
+#include "files/line_difference.h"
 #include "files/token_difference.h"
 
 namespace {
@@ -116,4 +117,9 @@ void describe_values(explanation& told, const run_recorder<std::uint64_t>&, cons
         told.rule = rule_of(rule_code::out_line_longer, lines);
     else
         describe_token_pair(told, files);
+    // A column counts the bytes from its line's first byte.
+    if ((out.line_ends == 0 || sol.line_ends == 0) &&
+        differ_only_in_white_space({files.out, out.offset - (out.column - 1), files.out_extent},
+                                   {files.sol, sol.offset - (sol.column - 1), files.sol_extent}))
+        told.notes.push_back(note_of(note_code::only_white_space_differs, lines));
 }

@@ -133,6 +133,9 @@ constexpr wording<note_code> notes[] = {
     {note_code::matched_double_rejects, "matched_double_rejects",
      "pair {pair} ({position}){among} matched, but a checker that decides this rule on the nearest doubles would "
      "reject it"},
+    {note_code::only_white_space_differs, "only_white_space_differs",
+     "line {out_line} of the out file and line {sol_line} of the sol file hold the same bytes but for white space "
+     "within the line"},
 };
 
 // Each table is indexed by its codes, in their order.
@@ -145,7 +148,7 @@ constexpr bool in_code_order(const wording<Code> (&table)[count])
     return true;
 }
 static_assert(in_code_order(rules) && std::size(rules) == static_cast<std::size_t>(rule_code::out_not_float) + 1);
-static_assert(in_code_order(notes) && std::size(notes) == static_cast<std::size_t>(note_code::matched_double_rejects) + 1);
+static_assert(in_code_order(notes) && std::size(notes) == static_cast<std::size_t>(note_code::only_white_space_differs) + 1);
 
 // A field that no text names is a fault of the caller, and shows in the text
 // as its name in braces, which every test of that text would catch.

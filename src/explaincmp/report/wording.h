@@ -71,6 +71,7 @@ enum class note_code {
     double_decides_otherwise,
     matched_at_boundary,
     matched_double_rejects,
+    only_white_space_differs,
 };
 
 template <class Code>
