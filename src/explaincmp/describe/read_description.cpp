@@ -141,9 +141,8 @@ void note_unread_rest(explanation& told, const compared_files& files)
     note_rest_difference(told, files);
 }
 
-}  // namespace
-
-read_explanation reread_line_end(file_rereader& file, std::uint64_t before, std::uint64_t line_ends)
+// A value that a read took from its first byte on, white space and all.
+read_explanation value_of_white_space(file_rereader& file, std::uint64_t before)
 {
     read_explanation read;
     read.read = read_outcome::value;
@@ -151,18 +150,21 @@ read_explanation reread_line_end(file_rereader& file, std::uint64_t before, std:
     read.offset = at.offset;
     read.line = at.line;
     read.column = at.column;
+    return read;
+}
+
+}  // namespace
+
+read_explanation reread_line_end(file_rereader& file, std::uint64_t before, std::uint64_t line_ends)
+{
+    read_explanation read = value_of_white_space(file, before);
     read.line_ends = line_ends;
     return read;
 }
 
 read_explanation reread_white_space(file_rereader& file, std::uint64_t before, std::uint64_t after)
 {
-    read_explanation read;
-    read.read = read_outcome::value;
-    const text_position at = file.move_to_token(before, before);
-    read.offset = at.offset;
-    read.line = at.line;
-    read.column = at.column;
+    read_explanation read = value_of_white_space(file, before);
     read.consumed = after - before;
     read.token = read.white_space = true;
     const token_text run = file.read_token(after);
