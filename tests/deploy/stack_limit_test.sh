@@ -3,7 +3,7 @@
 # A judge may run a checker under the stack limit it gives contestants; the
 # programs must give their normal reports under a limit of 32 KiB, and
 # explaincmp must not die under 24 KiB beside two paths of 3.8 KB, nor under
-# 16 KiB with short ones.
+# 16 KiB with short ones, under a judge's protocol too.
 set -euo pipefail
 program=$1 binary=$2
 stack_kib=32
@@ -35,7 +35,7 @@ explain() {
 printf '1 2 3' >"$case_dir/same"
 printf '1 2 4' >"$case_dir/other"
 # Each kind by its checker's name, which explaincmp takes for its word.
-for checker in exactcmp nearcmp bigcmp tokencmp casecmp linecmp relcmp6; do
+for checker in exactcmp nearcmp bigcmp tokencmp casecmp linecmp relcmp6 defaultcmp; do
     explain "$checker: Accepted" 0 "$checker" same
     explain "$checker: Wrong answer" 1 "$checker" other
     explain "$checker: Cannot open out file" 2 "$checker" missing
@@ -73,4 +73,11 @@ for kind in exact near big tokens case yesno lines; do
     done
 done
 survives "with a kind it does not know" 16 40 foo "$case_dir/other" "$case_dir/sol"
+# Under a judge's protocol, the protocol's own run and message come after the
+# explanation; defaultcmp under a tolerance runs relcmp's exact rule too.
+for kind in exact tokens lines; do
+    survives "--protocol testlib $kind, a wrong answer" 16 40 --protocol testlib "$kind" in "$case_dir/other" "$case_dir/sol" "$case_dir/report" -appes
+    survives "--protocol cms $kind, a wrong answer" 16 40 --protocol cms "$kind" in "$case_dir/sol" "$case_dir/other"
+done
+survives "default under a tolerance, a wrong answer" 32 40 default "$case_dir/other" "$case_dir/sol" float_tolerance 1e-6
 [ "$failures" -eq 0 ]
