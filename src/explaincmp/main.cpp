@@ -209,8 +209,9 @@ int main(int argc, char** argv)
     for (const std::string& message : trouble)
         told.trouble += (told.trouble.empty() ? "" : "; ") + message;
     // The protocol's program tells a file that it could not open, or the run
-    // over what explaincmp read, when explaincmp could read it all again.
-    if (protocol && (!protocol->opened() || (opened && trouble.empty())))
+    // over what explaincmp read, when explaincmp could read it again as the
+    // run read it.
+    if (protocol && (!protocol->opened() || (opened && !told.verdict_only)))
         told.protocol = protocol_explanation{std::string(protocol->name()),
                                              protocol->told(kind->run_and_tell, files.out, files.sol)};
 
