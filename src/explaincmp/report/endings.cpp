@@ -19,7 +19,8 @@ constexpr char help_before_kinds[] =
     "standard input. With --protocol, the ARGUMENTs are those that the judge gives\n"
     "the checker's program under PROTOCOL (testlib, kattis or cms), naming the\n"
     "files as they do there, and the explanation ends with what that program\n"
-    "tells the judge. KIND is a word or the checker's own name:\n"
+    "tells the judge. FLAGs are defaultcmp's, as it takes them after the files.\n"
+    "KIND is a word or the checker's own name:\n"
     "\n";
 constexpr char help[] =
     "\n"
