@@ -3,7 +3,7 @@
 // with SpaceSensitive, each run of white space a value too, alike only byte
 // for byte; with Floats, a token that the answer writes as a decimal number
 // is a float, and the output's token must be a decimal number within the
-// tolerances of it, decided by relcmp's exact rule.
+// tolerances of it, decided by relcmp's rule.
 #pragma once
 
 #include <cstddef>
@@ -32,9 +32,10 @@ struct default_value {
 };
 
 // The tolerances that the flags gave, set before the run: they are known only
-// when the program runs.
+// when the program runs. Setting the rule to them works out, once, what
+// relcmp's steps take from them, which relcmp works out as it is built.
 struct float_tolerances {
-    static inline tolerances rule{{0, 0}, {0, 0}};
+    static inline relative_rule rule{tolerances{{0, 0}, {0, 0}}};
 };
 
 template <bool CaseSensitive, bool SpaceSensitive, bool Floats>
@@ -77,7 +78,7 @@ struct default_kind {
         }
         if constexpr (Floats) {
             if (sol.decimal)
-                return out.decimal && match_exactly(out.number, sol.number, float_tolerances::rule);
+                return out.decimal && relative_values_match(out.number, sol.number, float_tolerances::rule);
         }
         return word_kind::values_match(out.token, sol.token, out_reader, sol_reader);
     }
