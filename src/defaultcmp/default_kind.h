@@ -49,6 +49,8 @@ struct default_kind {
     static constexpr bool every_read_alike_matches = !SpaceSensitive;
     static std::uint64_t values_in_alike(const char* stretch, std::ptrdiff_t length) { return tokens_in(stretch, length); }
 
+    // A float's number is read in one step where it can be: a token that
+    // relcmp's one-step reader takes whole, up to white space, is a decimal.
     static int read_value(stream_reader& in, value_type& value)
     {
         if constexpr (SpaceSensitive) {
@@ -59,10 +61,18 @@ struct default_kind {
                 value.token = read_white_space_run(in);
                 return value_stored;
             }
-            read_token_in_place(in, value.token);
+        } else if constexpr (Floats) {
+            if (!skip_white_space(in))
+                return input_ended;
         } else if (read_token(in, value.token) != value_stored) {
             return input_ended;
         }
+        if constexpr (Floats) {
+            if (read_plain_token(in, value)) [[likely]]
+                return value_stored;
+        }
+        if constexpr (SpaceSensitive || Floats)
+            read_token_in_place(in, value.token);
         if constexpr (Floats)
             read_decimal(in, value);
         return value_stored;
@@ -84,6 +94,30 @@ struct default_kind {
     }
 
 private:
+    // At a token's first byte: where relcmp's one-step reader takes a plain
+    // decimal there that ends at white space, that decimal is the token,
+    // and the reader's syntax is a part of the format's, so the token is a
+    // float. Otherwise false, with nothing consumed.
+    static bool read_plain_token(stream_reader& in, value_type& value)
+    {
+        const char* const start = in.cursor();
+        if (!read_plain_decimal(in, value.number.plain))
+            return false;
+        // The reader stops before limit(), so the byte there is in the buffer.
+        if (!white_space_bytes[static_cast<unsigned char>(*in.cursor())]) {
+            in.consume_to(start);
+            return false;
+        }
+        value.number.scanned = false;
+        value.decimal = true;
+        value.token.start = start;
+        value.token.length = static_cast<std::size_t>(in.cursor() - start);
+        // The reader took the number only with 32 bytes from start to read.
+        value.token.first_bytes = load_block(start);
+        value.token.may_continue = false;
+        return true;
+    }
+
     // Whether the token just read is a decimal number, and if so its number,
     // read again from its first byte by relcmp's reader, which takes exactly
     // the token. A token longer than the buffer holds is a word.
