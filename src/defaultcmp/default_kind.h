@@ -51,7 +51,9 @@ struct default_kind {
 
     // A float's number is read in one step where it can be: a token that
     // relcmp's one-step reader takes whole, up to white space, is a decimal.
-    static int read_value(stream_reader& in, value_type& value)
+    // The read and the match are forced inline, as the program holds eight
+    // kinds, past the inliner's budget.
+    [[gnu::always_inline]] static int read_value(stream_reader& in, value_type& value)
     {
         if constexpr (SpaceSensitive) {
             if (in.peek() == stream_reader::end_of_input)
@@ -78,8 +80,8 @@ struct default_kind {
         return value_stored;
     }
 
-    static bool values_match(const value_type& out, const value_type& sol, stream_reader& out_reader,
-                             stream_reader& sol_reader)
+    [[gnu::always_inline]] static bool values_match(const value_type& out, const value_type& sol,
+                                                    stream_reader& out_reader, stream_reader& sol_reader)
     {
         if constexpr (SpaceSensitive) {
             if (out.white_space | sol.white_space)
