@@ -97,9 +97,9 @@ struct default_kind {
 
 private:
     // At a token's first byte: where relcmp's one-step reader takes a plain
-    // decimal there that ends at white space, that decimal is the token,
-    // and the reader's syntax is a part of the format's, so the token is a
-    // float. Otherwise false, with nothing consumed.
+    // decimal there that ends at white space, that decimal is the token, and
+    // as every text that the reader takes is one of the format's decimals,
+    // the token is a float. Otherwise false, with nothing consumed.
     static bool read_plain_token(stream_reader& in, value_type& value)
     {
         const char* const start = in.cursor();
