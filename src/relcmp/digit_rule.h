@@ -102,7 +102,8 @@ inline constexpr int window_rows = window_lanes::integer_digits + 1;
 struct relative_rule {
     // A and R, as the exact rule takes them.
     tolerances given;
-    // L_f for f from first_power on, and below it.
+    // L_f for each f from first_power on (to first_power + 59, past which
+    // it is 0), and limit_below, L_f for every f below first_power.
     int first_power;
     std::uint64_t limit_below;
     std::array<std::uint64_t, digit_rule::absolute_rows> absolute_limits;
