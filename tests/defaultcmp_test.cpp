@@ -90,6 +90,12 @@ TEST(Defaultcmp, Floats)
                 "wrong answer: 1st values differ - expected: '1.5', found: 'abc'"),
         verdict("a decimal answer against a number and more", "1.5x", "1.5", {"float_tolerance", "1e-6"},
                 "wrong answer: 1st values differ - expected: '1.5', found: '1.5x'"),
+        // With room after it for the one-step reader, which would take the number alone.
+        verdict("a number and a comma is a word", "1.0000001," + std::string(32, ' '), "1," + std::string(32, ' '),
+                {"float_tolerance", "1e-6"}, "wrong answer: 1st values differ - expected: '1,', found: '1.0000001,'"),
+        verdict("a number and a NUL is a word", std::string("2\0", 2) + std::string(32, ' '),
+                std::string("2.0\0", 4) + std::string(32, ' '), {"float_tolerance", "1e-6"},
+                "wrong answer: 1st values differ - expected: '2.0\\x00', found: '2\\x00'"),
         verdict("a decimal answer against hexadecimal", "0x1.8p0", "1.5", {"float_tolerance", "1e-6"},
                 "wrong answer: 1st values differ - expected: '1.5', found: '0x1.8p0'"),
         verdict("a word answer against a decimal, as words", "1", "one", {"float_tolerance", "1e-6"},

@@ -1,11 +1,13 @@
 // relcmp's verdicts against the plain exact reference, on seeded pairs aimed
 // at the tolerances' edges (relative_pair_generator.h), for each kind and by
-// both read paths: a number read in one step and one scanned.
+// both read paths: a number read in one step and one scanned; and
+// defaultcmp's floats, whose rule is made from its tolerances as it runs.
 #include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "defaultcmp/default_kind.h"
 #include "relative_cases.h"
 #include "relative_pair_generator.h"
 #include "relative_reference.h"
@@ -19,30 +21,53 @@ std::string text_of(decimal_tolerance tolerance)
     return std::to_string(tolerance.significand) + "e" + std::to_string(tolerance.exponent);
 }
 
-template <class Kind>
-void expect_reference_verdicts(std::uint64_t seed)
-{
-    const std::string absolute = text_of(Kind::rule.absolute);
-    const std::string relative = text_of(Kind::rule.relative);
-    relative_pair_generator pairs(seed, {Kind::rule.absolute.significand, Kind::rule.absolute.exponent},
-                                  {Kind::rule.relative.significand, Kind::rule.relative.exponent});
+// How many pairs were judged, and how many of them the reference matched.
+struct judged_pairs {
+    int judged = 0;
     int matches = 0;
+};
+
+// pairs_per_kind pairs at the edges of `rule`, each judged by
+// `files_match(out, sol, layout)` in both layouts as the reference judges
+// it. Where hexadecimal forms are words, as for defaultcmp, pairs with one
+// are left out.
+template <class FilesMatch>
+judged_pairs expect_reference_verdicts(std::uint64_t seed, tolerances rule, FilesMatch files_match,
+                                       bool hexadecimal_is_number)
+{
+    const std::string absolute = text_of(rule.absolute);
+    const std::string relative = text_of(rule.relative);
+    relative_pair_generator pairs(seed, {rule.absolute.significand, rule.absolute.exponent},
+                                  {rule.relative.significand, rule.relative.exponent});
+    const auto hexadecimal = [](const std::string& text) { return text.find_first_of("xX") != std::string::npos; };
+    judged_pairs counted;
     int failures = 0;
     for (int i = 0; i < pairs_per_kind && failures < 10; ++i) {
         const number_pair pair = pairs.next();
+        if (!hexadecimal_is_number && (hexadecimal(pair.out) || hexadecimal(pair.sol)))
+            continue;
         const bool expected = relative_reference_match(pair.out, pair.sol, absolute, relative);
-        matches += expected;
+        ++counted.judged;
+        counted.matches += expected;
         for (const layout how : {layout::bare, layout::padded}) {
-            if (files_match<Kind>(pair.out, pair.sol, how) != expected) {
+            if (files_match(pair.out, pair.sol, how) != expected) {
                 ++failures;
-                ADD_FAILURE() << "out " << pair.out << ", sol " << pair.sol << ": the reference says "
-                              << (expected ? "match" : "no match") << (how == layout::padded ? " (padded)" : "");
+                ADD_FAILURE() << "out " << pair.out << ", sol " << pair.sol << ", tolerances " << absolute << " and "
+                              << relative << ": the reference says " << (expected ? "match" : "no match")
+                              << (how == layout::padded ? " (padded)" : "");
             }
         }
     }
+    return counted;
+}
+
+template <class Kind>
+void expect_reference_verdicts(std::uint64_t seed)
+{
+    const judged_pairs counted = expect_reference_verdicts(seed, Kind::rule, files_match<Kind>, true);
     // Aimed at the edges, the pairs fall on both sides of them.
-    EXPECT_GT(matches, pairs_per_kind / 5);
-    EXPECT_LT(matches, pairs_per_kind * 4 / 5);
+    EXPECT_GT(counted.matches, pairs_per_kind / 5);
+    EXPECT_LT(counted.matches, pairs_per_kind * 4 / 5);
 }
 
 TEST(RelativeDifferential, Relcmp6)
@@ -68,6 +93,34 @@ TEST(RelativeDifferential, FineRelativeTolerance)
 TEST(RelativeDifferential, LongTolerances)
 {
     expect_reference_verdicts<long_tolerances>(0x5EED'2026'1219'0018);
+}
+
+// defaultcmp's rule is made from its flags' tolerances as it runs, which can
+// be any that it takes: 0, far finer and far coarser than relcmp's, not a
+// digit times a power of ten, and relative ones of 1 or more. (The finest
+// and coarsest here keep the pairs within the 800 significant digits that a
+// number counts by, where the reference counts every digit.)
+TEST(RelativeDifferential, DefaultcmpRunTimeTolerances)
+{
+    const tolerances rules[] = {
+        {{0, 0}, {0, 0}},
+        {{1, -600}, {0, 0}},
+        {{0, 0}, {25, -8}},
+        {{45, 599}, {0, 0}},
+        {{123456789012345678, -20}, {123456789012345678, 3}},
+        {{7, -650}, {2, 25}},
+        {{15, -1}, {125, -1}},
+    };
+    std::uint64_t seed = 0x5EED'2026'1219'D000;
+    for (const tolerances& rule : rules) {
+        float_tolerances::rule = rule;
+        const judged_pairs counted =
+            expect_reference_verdicts(++seed, rule, files_match<default_kind<false, false, true>>, false);
+        // Where one tolerance dwarfs the other, most pairs match, but each
+        // side of the edges still has its share.
+        EXPECT_GT(counted.matches, counted.judged / 20);
+        EXPECT_LT(counted.matches, counted.judged * 19 / 20);
+    }
 }
 
 }  // namespace

@@ -85,10 +85,11 @@ template <class Kind, class Observer>
 }
 
 // Whether two stored values match, by the kind's rule; a kind that matches
-// in lockstep reads on in both streams to the end of both values.
+// in lockstep reads on in both streams to the end of both values. Forced
+// inline, so that a program of many kinds matches without a call too.
 template <class Kind, class Stream>
-bool values_match_of(const typename Kind::value_type& out_value, const typename Kind::value_type& sol_value,
-                     Stream& out, Stream& sol)
+[[gnu::always_inline]] inline bool values_match_of(const typename Kind::value_type& out_value,
+                                                   const typename Kind::value_type& sol_value, Stream& out, Stream& sol)
 {
     if constexpr (matches_in_lockstep<Kind, Stream>)
         return Kind::values_match(out_value, sol_value, out, sol);

@@ -51,6 +51,10 @@ template <const char* (*end_of_part)(const char*, const char*)>
     return run;
 }
 
+// The reads below are forced inline: in a program of many kinds, such as
+// defaultcmp's eight, the inliner's budget for the program's growth runs out
+// and the pair loop would call them for every token.
+
 // The common token, whose white space before it and whose end both lie in
 // the 16 bytes at the cursor, read from the block's mask: `token_bytes` marks
 // the bytes that are not white space, and the token starts at `start`, the
@@ -58,7 +62,8 @@ template <const char* (*end_of_part)(const char*, const char*)>
 // (32 bytes before it do for any start). False, with nothing consumed, for
 // any other: the bits past the block's 16 stand for white space, so that a
 // token that reaches the block's end is seen to.
-inline bool read_token_in_block(stream_reader& in, token_value& token, unsigned token_bytes, int start)
+[[gnu::always_inline]] inline bool read_token_in_block(stream_reader& in, token_value& token, unsigned token_bytes,
+                                                       int start)
 {
     const int length = std::countr_zero(~token_bytes >> start);
     if (start + length >= block_size)
@@ -74,7 +79,7 @@ inline bool read_token_in_block(stream_reader& in, token_value& token, unsigned 
 // The token at the cursor, whose first byte is not white space and lies
 // before limit(); consumes the part that the buffer holds. A token that ends
 // within the block at its start, and before limit(), is found in one step.
-inline void read_token_in_place(stream_reader& in, token_value& token)
+[[gnu::always_inline]] inline void read_token_in_place(stream_reader& in, token_value& token)
 {
     if (in.limit() - in.cursor() >= block_size && read_token_in_block(in, token, non_white_space_mask(in.cursor()), 0))
         [[likely]]
@@ -83,7 +88,7 @@ inline void read_token_in_place(stream_reader& in, token_value& token)
 }
 
 // After white space, the next token; input_ended when only white space is left.
-inline int read_token(stream_reader& in, token_value& token)
+[[gnu::always_inline]] inline int read_token(stream_reader& in, token_value& token)
 {
     if (in.limit() - in.cursor() >= 2 * block_size) [[likely]] {
         const unsigned token_bytes = non_white_space_flags(load_block(in.cursor()));

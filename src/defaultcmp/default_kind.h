@@ -3,7 +3,7 @@
 // with SpaceSensitive, each run of white space a value too, alike only byte
 // for byte; with Floats, a token that the answer writes as a decimal number
 // is a float, and the output's token must be a decimal number within the
-// tolerances of it, decided by relcmp's exact rule.
+// tolerances of it, decided by relcmp's rule.
 #pragma once
 
 #include <cstddef>
@@ -32,9 +32,10 @@ struct default_value {
 };
 
 // The tolerances that the flags gave, set before the run: they are known only
-// when the program runs.
+// when the program runs. Setting the rule to them works out, once, what
+// relcmp's steps take from them, which relcmp works out as it is built.
 struct float_tolerances {
-    static inline tolerances rule{{0, 0}, {0, 0}};
+    static inline relative_rule rule{tolerances{{0, 0}, {0, 0}}};
 };
 
 template <bool CaseSensitive, bool SpaceSensitive, bool Floats>
@@ -48,7 +49,11 @@ struct default_kind {
     static constexpr bool every_read_alike_matches = !SpaceSensitive;
     static std::uint64_t values_in_alike(const char* stretch, std::ptrdiff_t length) { return tokens_in(stretch, length); }
 
-    static int read_value(stream_reader& in, value_type& value)
+    // A float's number is read in one step where it can be: a token that
+    // relcmp's one-step reader takes whole, up to white space, is a decimal.
+    // The read and the match are forced inline, as the program holds eight
+    // kinds, past the inliner's budget.
+    [[gnu::always_inline]] static int read_value(stream_reader& in, value_type& value)
     {
         if constexpr (SpaceSensitive) {
             if (in.peek() == stream_reader::end_of_input)
@@ -58,17 +63,25 @@ struct default_kind {
                 value.token = read_white_space_run(in);
                 return value_stored;
             }
-            read_token_in_place(in, value.token);
+        } else if constexpr (Floats) {
+            if (!skip_white_space(in))
+                return input_ended;
         } else if (read_token(in, value.token) != value_stored) {
             return input_ended;
         }
+        if constexpr (Floats) {
+            if (read_plain_token(in, value)) [[likely]]
+                return value_stored;
+        }
+        if constexpr (SpaceSensitive || Floats)
+            read_token_in_place(in, value.token);
         if constexpr (Floats)
             read_decimal(in, value);
         return value_stored;
     }
 
-    static bool values_match(const value_type& out, const value_type& sol, stream_reader& out_reader,
-                             stream_reader& sol_reader)
+    [[gnu::always_inline]] static bool values_match(const value_type& out, const value_type& sol,
+                                                    stream_reader& out_reader, stream_reader& sol_reader)
     {
         if constexpr (SpaceSensitive) {
             if (out.white_space | sol.white_space)
@@ -77,12 +90,36 @@ struct default_kind {
         }
         if constexpr (Floats) {
             if (sol.decimal)
-                return out.decimal && match_exactly(out.number, sol.number, float_tolerances::rule);
+                return out.decimal && relative_values_match(out.number, sol.number, float_tolerances::rule);
         }
         return word_kind::values_match(out.token, sol.token, out_reader, sol_reader);
     }
 
 private:
+    // At a token's first byte: where relcmp's one-step reader takes a plain
+    // decimal there that ends at white space, that decimal is the token, and
+    // as every text that the reader takes is one of the format's decimals,
+    // the token is a float. Otherwise false, with nothing consumed.
+    static bool read_plain_token(stream_reader& in, value_type& value)
+    {
+        const char* const start = in.cursor();
+        if (!read_plain_decimal(in, value.number.plain))
+            return false;
+        // The reader stops before limit(), so the byte there is in the buffer.
+        if (!white_space_bytes[static_cast<unsigned char>(*in.cursor())]) {
+            in.consume_to(start);
+            return false;
+        }
+        value.number.scanned = false;
+        value.decimal = true;
+        value.token.start = start;
+        value.token.length = static_cast<std::size_t>(in.cursor() - start);
+        // The reader took the number only with 32 bytes from start to read.
+        value.token.first_bytes = load_block(start);
+        value.token.may_continue = false;
+        return true;
+    }
+
     // Whether the token just read is a decimal number, and if so its number,
     // read again from its first byte by relcmp's reader, which takes exactly
     // the token. A token longer than the buffer holds is a word.

@@ -23,12 +23,31 @@ bool match_exactly(const relative_value& out, const relative_value& sol, const t
 // read_value for any number or text but a plain decimal in the buffer.
 int read_scanned_relative(stream_reader& in, relative_value& value);
 
+// Whether two values as read match by `rule`: most pairs are decided from
+// their windows, most others from their digits, without a call; the rest by
+// the exact rule. Forced inline, as the steps it takes are.
+[[gnu::always_inline]] inline bool relative_values_match(const relative_value& out, const relative_value& sol,
+                                                         const relative_rule& rule)
+{
+    if (!(out.scanned | sol.scanned)) {
+        if (both_have_windows(out.plain, sol.plain) && windows_make_match(out.plain.window(), sol.plain.window(), rule))
+            [[likely]]
+            return true;
+        const digit_verdict decided = decide_by_digits(out.plain.number(), sol.plain.number(), rule);
+        if (decided != digit_verdict::undecided) [[likely]]
+            return decided == digit_verdict::match;
+    }
+    return match_exactly(out, sol, rule.given);
+}
+
 template <tolerances Rule>
 struct relative_kind {
     static_assert(tolerance_limits::acceptable(Rule), "a tolerance outside what the checkers take");
 
     using value_type = relative_value;
     static constexpr tolerances rule = Rule;
+    // What the steps take from the rule, worked out as the program is built.
+    static constexpr relative_rule prepared_rule{Rule};
 
     // One number in nearcmp's syntax, every form a C "%lf" conversion takes
     // in the C locale. Defined here so that the comparison loop reads a plain
@@ -47,18 +66,8 @@ struct relative_kind {
     // The syntax is nearcmp's, and so is where a value ends.
     static int skip_value(stream_reader& in) { return real_kind::skip_value(in); }
 
-    // Most pairs are decided from their windows, most others from their
-    // digits, without a call; the rest by the exact rule.
     static bool values_match(const value_type& out, const value_type& sol)
     {
-        if (!(out.scanned | sol.scanned)) {
-            if (both_have_windows(out.plain, sol.plain) && windows_make_match<Rule>(out.plain.window(), sol.plain.window()))
-                [[likely]]
-                return true;
-            const digit_verdict decided = decide_by_digits<Rule>(out.plain.number(), sol.plain.number());
-            if (decided != digit_verdict::undecided) [[likely]]
-                return decided == digit_verdict::match;
-        }
-        return match_exactly(out, sol, Rule);
+        return relative_values_match(out, sol, prepared_rule);
     }
 };
