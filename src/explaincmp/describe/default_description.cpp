@@ -17,5 +17,5 @@ void describe_float_pair(explanation& told, const default_value& out, const defa
         told.rule = rule_of(rule_code::out_not_float);
         return;
     }
-    describe_relative_pair(told, out.number, sol.number, float_tolerances::rule);
+    describe_relative_pair(told, out.number, sol.number, float_tolerances::rule.given);
 }
