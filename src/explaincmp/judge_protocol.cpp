@@ -43,10 +43,8 @@ judge_protocol::judge_protocol(std::string_view name, const char* program, const
         protocol_.emplace<testlib_protocol>(argc, argv.data());
     else if (name == "kattis")
         protocol_.emplace<kattis_protocol>(argc, argv.data(), flags);
-    else if (name == "cms")
-        protocol_.emplace<cms_protocol>(argc, argv.data());
     else
-        return;
+        protocol_.emplace<cms_protocol>(argc, argv.data());
     std::visit(
         [this](const auto& protocol) {
             if constexpr (!std::is_same_v<std::decay_t<decltype(protocol)>, std::monostate>) {

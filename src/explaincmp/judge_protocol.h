@@ -5,8 +5,8 @@
 
 #include <cstdio>
 #include <string>
-#include <sys/types.h>
 #include <string_view>
+#include <sys/types.h>
 #include <variant>
 #include <vector>
 
@@ -22,16 +22,15 @@ constexpr std::string_view protocol_names[] = {"testlib", "kattis", "cms"};
 
 class judge_protocol {
 public:
-    // The protocol called `name`, given `arguments` after the program's name
-    // `program`. It opens the files as its program does, before explaincmp
-    // opens them, as a judge starts the program before it could be read.
+    // The protocol called `name`, one of protocol_names, given `arguments`
+    // after the program's name `program`. It opens the files as its program
+    // does, before explaincmp opens them.
     judge_protocol(std::string_view name, const char* program, const std::vector<const char*>& arguments,
                    kattis_flags flags);
     judge_protocol(const judge_protocol&) = delete;
     judge_protocol& operator=(const judge_protocol&) = delete;
     ~judge_protocol();
 
-    bool known() const { return protocol_.index() != 0; }
     std::string_view name() const { return name_; }
 
     // What is wrong with the command line, as the protocol's program says;
