@@ -7,11 +7,9 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 
-#include "common/stream_reader.h"
 #include "defaultcmp/default_kind.h"
+#include "describe/pair_read_again.h"
 #include "describe/relative_description.h"
 #include "describe/token_description.h"
 #include "files/compared_files.h"
@@ -34,18 +32,9 @@ template <bool CaseSensitive, bool SpaceSensitive, bool Floats>
     if (told.out.white_space || told.sol.white_space)
         return describe_white_space_pair(told, files);
     if constexpr (Floats) {
-        // Read again from each token's first byte, as the kind reads it; on
-        // the heap, as a tight stack limit leaves no room for two buffers.
-        const auto buffers = std::make_unique<stream_reader::buffer[]>(2);
-        const auto values = std::make_unique<default_value[]>(2);
-        if (fseeko(files.out, static_cast<off_t>(told.out.offset), SEEK_SET) == 0 &&
-            fseeko(files.sol, static_cast<off_t>(told.sol.offset), SEEK_SET) == 0) {
-            stream_reader out(files.out, buffers[0]);
-            stream_reader sol(files.sol, buffers[1]);
-            if (kind::read_value(out, values[0]) == value_stored && kind::read_value(sol, values[1]) == value_stored &&
-                values[1].decimal)
-                return describe_float_pair(told, values[0], values[1]);
-        }
+        const pair_read_again<kind> pair(told, files);
+        if (pair.read() && pair.sol().decimal)
+            return describe_float_pair(told, pair.out(), pair.sol());
     }
     describe_values(told, run, files, typename kind::word_kind{});
 }

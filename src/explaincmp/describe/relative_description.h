@@ -6,10 +6,8 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 
-#include "common/stream_reader.h"
+#include "describe/pair_read_again.h"
 #include "files/compared_files.h"
 #include "record/explanation.h"
 #include "record/run_recorder.h"
@@ -31,16 +29,8 @@ template <tolerances Rule>
     note_relative_matches(told, run, files);
     if (told.out.read != read_outcome::value || told.sol.read != read_outcome::value)
         return;
-    // On the heap: a value keeps the scanner's record of its digits, and a
-    // tight stack limit leaves no room for two buffers.
-    const auto buffers = std::make_unique<stream_reader::buffer[]>(2);
-    const auto values = std::make_unique<relative_value[]>(2);
-    if (fseeko(files.out, static_cast<off_t>(told.out.offset), SEEK_SET) != 0 ||
-        fseeko(files.sol, static_cast<off_t>(told.sol.offset), SEEK_SET) != 0)
-        return;
-    stream_reader out(files.out, buffers[0]);
-    stream_reader sol(files.sol, buffers[1]);
-    if (relative_kind<Rule>::read_value(out, values[0]) == value_stored &&
-        relative_kind<Rule>::read_value(sol, values[1]) == value_stored)
-        describe_relative_pair(told, values[0], values[1], Rule);
+    // The run kept nothing of the two values but their places.
+    const pair_read_again<relative_kind<Rule>> pair(told, files);
+    if (pair.read())
+        describe_relative_pair(told, pair.out(), pair.sol(), Rule);
 }
