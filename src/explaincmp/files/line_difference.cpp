@@ -1,6 +1,5 @@
 #include "files/line_difference.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -24,7 +23,7 @@ public:
     {
         for (;;) {
             if (index_ == filled_ && !fill())
-                return line_.extent.whole || position_ < line_.extent.bytes ? line_ended : unseen;
+                return line_.extent.whole || line_.offset + read_ < line_.extent.bytes ? line_ended : unseen;
             const char byte = bytes_[index_++];
             if (!is_white_space_in_line(byte))
                 return byte == '\n' ? line_ended : static_cast<unsigned char>(byte);
@@ -34,18 +33,15 @@ public:
 private:
     bool fill()
     {
-        position_ += filled_;
-        index_ = filled_ = 0;
-        if (position_ >= line_.extent.bytes || fseeko(line_.file, static_cast<off_t>(position_), SEEK_SET) != 0)
-            return false;
-        filled_ = std::fread(bytes_.get(), 1, static_cast<std::size_t>(std::min<std::uint64_t>(chunk, line_.extent.bytes - position_)),
-                             line_.file);
+        read_ += filled_;
+        index_ = 0;
+        filled_ = read_rest_at(line_, read_, bytes_.get(), chunk);
         return filled_ != 0;
     }
 
     rest_extent line_;
     std::unique_ptr<char[]> bytes_;
-    std::uint64_t position_ = line_.offset;  // of bytes_[0] in the file
+    std::uint64_t read_ = 0;  // bytes of the line before bytes_[0]
     std::size_t filled_ = 0;
     std::size_t index_ = 0;
 };

@@ -8,17 +8,6 @@ namespace {
 
 constexpr std::size_t chunk = 64 * 1024;
 
-// Up to `count` bytes from `from` past the rest's start, never past what the
-// second pass may read.
-std::size_t read_at(const rest_extent& rest, std::uint64_t from, char* into, std::size_t count)
-{
-    const std::uint64_t start = rest.offset + from;
-    if (start >= rest.extent.bytes || fseeko(rest.file, static_cast<off_t>(start), SEEK_SET) != 0)
-        return 0;
-    count = static_cast<std::size_t>(std::min<std::uint64_t>(count, rest.extent.bytes - start));
-    return std::fread(into, 1, count, rest.file);
-}
-
 // Whether a rest that gave out after `length` bytes ended with its file,
 // and not with what the second pass may read of it.
 bool ends_file(const rest_extent& rest, std::uint64_t length)
@@ -28,14 +17,23 @@ bool ends_file(const rest_extent& rest, std::uint64_t length)
 
 }  // namespace
 
+std::size_t read_rest_at(const rest_extent& rest, std::uint64_t from, char* into, std::size_t count)
+{
+    const std::uint64_t start = rest.offset + from;
+    if (start >= rest.extent.bytes || fseeko(rest.file, static_cast<off_t>(start), SEEK_SET) != 0)
+        return 0;
+    count = static_cast<std::size_t>(std::min<std::uint64_t>(count, rest.extent.bytes - start));
+    return std::fread(into, 1, count, rest.file);
+}
+
 rest_comparison compare_rests(const rest_extent& out, const rest_extent& sol)
 {
     const std::unique_ptr<char[]> out_bytes(new char[chunk]);
     const std::unique_ptr<char[]> sol_bytes(new char[chunk]);
     rest_comparison found;
     for (;;) {
-        const std::size_t out_got = read_at(out, found.common_length, out_bytes.get(), chunk);
-        const std::size_t sol_got = read_at(sol, found.common_length, sol_bytes.get(), chunk);
+        const std::size_t out_got = read_rest_at(out, found.common_length, out_bytes.get(), chunk);
+        const std::size_t sol_got = read_rest_at(sol, found.common_length, sol_bytes.get(), chunk);
         const std::size_t both = std::min(out_got, sol_got);
         const char* const first = out_bytes.get();
         const char* const alike_end = std::mismatch(first, first + both, sol_bytes.get()).first;

@@ -4,6 +4,7 @@
 // counted, so that where they first differ can be told in each file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -24,3 +25,7 @@ struct rest_extent {
 };
 
 rest_comparison compare_rests(const rest_extent& out, const rest_extent& sol);
+
+// Up to `count` bytes from `from` past the rest's start, never past what the
+// second pass may read: fewer there, at the file's end or on a read error.
+std::size_t read_rest_at(const rest_extent& rest, std::uint64_t from, char* into, std::size_t count);
