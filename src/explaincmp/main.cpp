@@ -64,9 +64,10 @@ constexpr kind_choice kinds[] = {
 };
 
 // defaultcmp's flags come after its files: the two-line form's two, or the
-// Kattis protocol's INPUT ANSWER FEEDBACK_DIR.
+// Kattis protocol's INPUT ANSWER FEEDBACK_DIR, where the operands after the
+// kind are the protocol program's arguments, and its flags begin at the same
+// index, kattis_first_flag.
 constexpr std::size_t first_flag = 3;
-constexpr std::size_t first_kattis_flag = kattis_first_flag;
 
 // Trouble with one file once the run and the second pass are done. A read
 // error leaves the explanation whole: it tells the run as it was.
@@ -174,7 +175,7 @@ int main(int argc, char** argv)
         problem = protocol->command_line_problem();
     }
     if (problem.empty())
-        problem = flags_problem(line, *kind, protocol ? first_kattis_flag : first_flag);
+        problem = flags_problem(line, *kind, protocol ? std::size_t{kattis_first_flag} : first_flag);
     if (!problem.empty()) {
         // Asked for JSON, a script gets an object even here.
         if (line.json)
