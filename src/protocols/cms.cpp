@@ -4,24 +4,6 @@
 
 #include "outcome_texts.h"
 
-namespace {
-
-struct cms_judgement {
-    int exit_status;
-    const char* score;    // on standard output, or none
-    const char* message;  // on standard error; a failure's is its description
-};
-
-// Indexed by judgement.
-constexpr cms_judgement judgements[] = {
-    {0, "1.0", "translate:success"},
-    {0, "0.0", "translate:wrong"},
-    {0, "0.0", "translate:wrong"},
-    {1, nullptr, nullptr},
-};
-
-}  // namespace
-
 cms_protocol::cms_protocol(int argc, char** argv)
 {
     if (argc > 3) {
@@ -50,7 +32,7 @@ named_files cms_protocol::open_files() const
 
 protocol_message cms_protocol::told(const run_outcome& ended) const
 {
-    const cms_judgement& judged = judgements[static_cast<int>(lenient_judgement_of(ended.reached))];
+    const cms_words& judged = words_of(lenient_judgement_of(ended.reached)).cms;
     if (judged.score == nullptr)
         return {judged.exit_status, {{channel::standard_error, {}, outcome_description(ended) + "\n"}}};
     return {judged.exit_status,

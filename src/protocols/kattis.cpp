@@ -7,23 +7,9 @@
 
 namespace {
 
-struct kattis_judgement {
-    int exit_status;
-    const char* word;  // the message's first words
-    const char* file;  // in the feedback folder
-};
-
-// Indexed by judgement. Any status but 42 and 43 is the judge's error.
-constexpr kattis_judgement judgements[] = {
-    {42, "accepted", "judgemessage.txt"},
-    {43, "wrong answer", "judgemessage.txt"},
-    {43, "wrong output format", "judgemessage.txt"},
-    {1, "judge error", "judgeerror.txt"},
-};
-
-const kattis_judgement& judgement_for(judgement judged)
+const kattis_words& judgement_for(judgement judged)
 {
-    return judgements[static_cast<int>(judged)];
+    return words_of(judged).kattis;
 }
 
 std::string in_folder(std::string_view folder, const char* name)
@@ -38,7 +24,7 @@ std::string in_folder(std::string_view folder, const char* name)
 // where it can be written.
 protocol_message failure_message(const char* feedback_dir, const std::string& line)
 {
-    const kattis_judgement& failed = judgement_for(judgement::failure);
+    const kattis_words& failed = judgement_for(judgement::failure);
     protocol_message message{failed.exit_status, {{channel::standard_error, {}, line + "\n"}}};
     if (feedback_dir != nullptr)
         message.texts.push_back({channel::file, in_folder(feedback_dir, failed.file), line + "\n"});
@@ -79,7 +65,7 @@ named_files kattis_protocol::open_files() const
 protocol_message kattis_protocol::told(const run_outcome& ended) const
 {
     const judgement judged = lenient_judgement_of(ended.reached);
-    const kattis_judgement& told_as = judgement_for(judged);
+    const kattis_words& told_as = judgement_for(judged);
     const std::string line = std::string(told_as.word) + ": " + outcome_description(ended);
     if (judged == judgement::failure)
         return failure_message(feedback_dir_, line);

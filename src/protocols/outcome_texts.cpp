@@ -1,5 +1,7 @@
 #include "outcome_texts.h"
 
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -30,6 +32,25 @@ constexpr outcome_text texts[] = {
     {judgement::failure, "cannot write {detail}"},
 };
 
+// Indexed by judgement.
+constexpr judgement_words judgements[] = {
+    {judgement::accepted, {0, "ok", "accepted"}, {42, "accepted", "judgemessage.txt"}, {0, "1.0", "translate:success"}},
+    {judgement::wrong_answer, {1, "wrong answer", "wrong-answer"}, {43, "wrong answer", "judgemessage.txt"},
+     {0, "0.0", "translate:wrong"}},
+    {judgement::wrong_output_format, {2, "wrong output format", "presentation-error"},
+     {43, "wrong output format", "judgemessage.txt"}, {0, "0.0", "translate:wrong"}},
+    {judgement::failure, {3, "FAIL", "fail"}, {1, "judge error", "judgeerror.txt"}, {1, nullptr, nullptr}},
+};
+
+constexpr bool in_judgement_order()
+{
+    for (std::size_t i = 0; i < std::size(judgements); ++i)
+        if (judgements[i].judged != static_cast<judgement>(i))
+            return false;
+    return std::size(judgements) == static_cast<std::size_t>(judgement::failure) + 1;
+}
+static_assert(in_judgement_order());
+
 const outcome_text& text_of(outcome reached)
 {
     return texts[static_cast<int>(reached)];
@@ -40,6 +61,11 @@ const outcome_text& text_of(outcome reached)
 judgement judgement_of(outcome reached)
 {
     return text_of(reached).judged;
+}
+
+const judgement_words& words_of(judgement judged)
+{
+    return judgements[static_cast<int>(judged)];
 }
 
 judgement lenient_judgement_of(outcome reached)

@@ -1,4 +1,5 @@
-// What each outcome says, in the one table that every protocol (and the
+// What each outcome says, and how each protocol tells its judgement (exit
+// status, first words, score), in the tables that every protocol (and the
 // jury's own tool) takes its words from.
 #pragma once
 
@@ -15,6 +16,31 @@ enum class judgement {
 };
 
 judgement judgement_of(outcome reached);
+
+// How each protocol tells a judgement: its exit status, and its words.
+struct testlib_words {
+    int exit_status;
+    const char* word;         // the message's first words
+    const char* xml_outcome;  // the outcome attribute with -appes
+};
+struct kattis_words {
+    int exit_status;  // any but 42 and 43 is the judge's error
+    const char* word;  // the message's first words
+    const char* file;  // in the feedback folder
+};
+struct cms_words {
+    int exit_status;
+    const char* score;    // on standard output, or none
+    const char* message;  // on standard error; a failure's is its description
+};
+struct judgement_words {
+    judgement judged;
+    testlib_words testlib;
+    kattis_words kattis;
+    cms_words cms;
+};
+
+const judgement_words& words_of(judgement judged);
 
 // The same, for a protocol where a failure stops the judge's use of the
 // checker (Kattis's, CMS's): an answer's value that matches nothing is a

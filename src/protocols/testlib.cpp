@@ -9,23 +9,9 @@
 
 namespace {
 
-struct testlib_judgement {
-    int exit_status;
-    const char* word;         // the message's first words
-    const char* xml_outcome;  // the outcome attribute with -appes
-};
-
-// Indexed by judgement.
-constexpr testlib_judgement judgements[] = {
-    {0, "ok", "accepted"},
-    {1, "wrong answer", "wrong-answer"},
-    {2, "wrong output format", "presentation-error"},
-    {3, "FAIL", "fail"},
-};
-
-const testlib_judgement& judgement_for(judgement judged)
+const testlib_words& judgement_for(judgement judged)
 {
-    return judgements[static_cast<int>(judged)];
+    return words_of(judged).testlib;
 }
 
 // The message as XML character data; it is printable ASCII already.
@@ -93,7 +79,7 @@ named_files testlib_protocol::open_files() const
 
 protocol_message testlib_protocol::told(const run_outcome& ended) const
 {
-    const testlib_judgement& judged = judgement_for(judgement_of(ended.reached));
+    const testlib_words& judged = judgement_for(judgement_of(ended.reached));
     if (report_ == nullptr)
         return {judged.exit_status, {{channel::standard_error, {}, message_line(ended)}}};
     const std::string contents = appes_ ? "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"" +
@@ -111,7 +97,7 @@ int testlib_protocol::report(const run_outcome& ended) const
     if (write_message(message).empty())
         return message.exit_status;
     const run_outcome unwritten = failure_of(outcome::report_unwritable, "the report file '" + escaped_bytes(report_) + "'");
-    const testlib_judgement& failed = judgement_for(judgement::failure);
+    const testlib_words& failed = judgement_for(judgement::failure);
     std::fprintf(stderr, "%s %s, to tell: %s", failed.word, outcome_description(unwritten).c_str(),
                  message_line(ended).c_str());
     return failed.exit_status;
