@@ -1037,6 +1037,34 @@ TEST(Explaincmp, UnderAProtocol)
         std::filesystem::remove(folder.path() / "judgemessage.txt");
     }
 
+    // A report or feedback file that cannot be written: the program tells a
+    // failure instead, and so does explaincmp, which writes nothing.
+    const std::string missing_folder = (folder.path() / "missing").string();
+    const struct {
+        std::string program;
+        std::string protocol;
+        std::vector<std::string> arguments;
+        checker_input input;
+    } unwritable[] = {
+        {TESTLIB_TOKENCMP_PATH, "testlib", {"in", out, sol, out + "/report"}, {}},
+        {TESTLIB_TOKENCMP_PATH, "testlib", {"in", out, sol, missing_folder + "/report", "-appes"}, {}},
+        {KATTIS_TOKENCMP_PATH, "kattis", {"in", sol, missing_folder}, checker_input::file(out)},
+        {KATTIS_TOKENCMP_PATH, "kattis", {"in", sol, out}, checker_input::piped("1 2 6")},
+    };
+    for (const auto& [program, protocol, arguments, input] : unwritable) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        std::vector<std::string> explained_arguments{"--json", "--protocol", protocol, "tokens"};
+        explained_arguments.insert(explained_arguments.end(), arguments.begin(), arguments.end());
+        const nlohmann::json told =
+            nlohmann::json::parse(run_checker(EXPLAINCMP_PATH, explained_arguments, input).standard_output).at("protocol");
+        const checker_run ran = run_checker(program, arguments, input);
+        EXPECT_NE(ran.exit_status, protocol == "testlib" ? 1 : 43);
+        EXPECT_EQ(told.at("exit_status"), ran.exit_status);
+        ASSERT_FALSE(told.at("writes").empty());
+        EXPECT_EQ(told.at("writes").at(0).at("to"), "standard error");
+        EXPECT_EQ(told.at("writes").at(0).at("text"), ran.standard_error);
+    }
+
     // The same in JSON, under "protocol".
     const checker_run json = run_checker(EXPLAINCMP_PATH, {"--json", "--protocol", "kattis", "exact", "in", sol, feedback},
                                          checker_input::piped("1 2 6"));

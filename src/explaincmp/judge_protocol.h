@@ -48,6 +48,8 @@ public:
     // kind's run_and_tell). A regular file, standard input too, is read again
     // from where the program began to read it; any other (a pipe) is read
     // from explaincmp's copy of it, `out_copy` or `sol_copy`, as a pipe is.
+    // A report or feedback file that the program could not write, as far as
+    // can be told without writing it, is told as the program then tells it.
     protocol_message told(run_outcome (*run)(const named_files&), std::FILE* out_copy, std::FILE* sol_copy) const;
 
 private:

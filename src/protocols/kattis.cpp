@@ -72,17 +72,22 @@ protocol_message kattis_protocol::told(const run_outcome& ended) const
     return {told_as.exit_status, {{channel::file, in_folder(feedback_dir_, told_as.file), line + "\n"}}};
 }
 
+protocol_message kattis_protocol::unwritten(const run_outcome& ended) const
+{
+    const told_text verdict = told(ended).texts.front();
+    const run_outcome unwritten = failure_of(outcome::report_unwritable, "'" + escaped_bytes(verdict.path) + "'");
+    return failure_message(feedback_dir_, std::string(judgement_for(judgement::failure).word) + ": " +
+                                              outcome_description(unwritten) + ", to tell: " +
+                                              verdict.text.substr(0, verdict.text.size() - 1));
+}
+
 int kattis_protocol::report(const run_outcome& ended) const
 {
     const protocol_message message = told(ended);
-    const std::string unwritten_path = write_message(message);
-    if (unwritten_path.empty() || message.texts.front().to != channel::file)
+    // A judge error that cannot be written to the folder is on standard error.
+    if (write_message(message).empty() || message.texts.front().to != channel::file)
         return message.exit_status;
-    const run_outcome unwritten = failure_of(outcome::report_unwritable, "'" + escaped_bytes(unwritten_path) + "'");
-    const std::string& line = message.texts.front().text;
-    const protocol_message failed = failure_message(
-        feedback_dir_, std::string(judgement_for(judgement::failure).word) + ": " + outcome_description(unwritten) +
-                           ", to tell: " + line.substr(0, line.size() - 1));
+    const protocol_message failed = unwritten(ended);
     write_message(failed);
     return failed.exit_status;
 }

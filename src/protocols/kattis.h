@@ -28,6 +28,9 @@ public:
     named_files open_files() const;
     // What the program gives the judge for `ended`, and the same given.
     protocol_message told(const run_outcome& ended) const;
+    // What it gives instead when the verdict's file in the feedback folder
+    // cannot be written: a judge error.
+    protocol_message unwritten(const run_outcome& ended) const;
     int report(const run_outcome& ended) const;
 
     // The files that the command line names: standard input, the answer.

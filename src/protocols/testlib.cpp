@@ -91,14 +91,21 @@ protocol_message testlib_protocol::told(const run_outcome& ended) const
              {channel::standard_error, {}, "the message is in the report file '" + escaped_bytes(report_) + "'\n"}}};
 }
 
+protocol_message testlib_protocol::unwritten(const run_outcome& ended) const
+{
+    const run_outcome unwritten = failure_of(outcome::report_unwritable, "the report file '" + escaped_bytes(report_) + "'");
+    const testlib_words& failed = judgement_for(judgement::failure);
+    return {failed.exit_status,
+            {{channel::standard_error, {},
+              std::string(failed.word) + " " + outcome_description(unwritten) + ", to tell: " + message_line(ended)}}};
+}
+
 int testlib_protocol::report(const run_outcome& ended) const
 {
     const protocol_message message = told(ended);
     if (write_message(message).empty())
         return message.exit_status;
-    const run_outcome unwritten = failure_of(outcome::report_unwritable, "the report file '" + escaped_bytes(report_) + "'");
-    const testlib_words& failed = judgement_for(judgement::failure);
-    std::fprintf(stderr, "%s %s, to tell: %s", failed.word, outcome_description(unwritten).c_str(),
-                 message_line(ended).c_str());
+    const protocol_message failed = unwritten(ended);
+    write_message(failed);
     return failed.exit_status;
 }
