@@ -54,7 +54,8 @@ int read_in_stretch(stream_reader& in, typename Kind::value_type& value)
 // inlined: it runs once a stretch, and the pair loop keeps the processor's
 // registers to itself.
 template <class Kind, class Observer>
-[[gnu::noinline]] int read_alike(stream_reader& out, stream_reader& sol, Observer& observer)
+[[gnu::noinline]] int read_alike(stream_reader& out, stream_reader& sol, Observer& observer,
+                                 typename run_state_of<Kind>::type& state)
 {
     // A place of its own, so that the pair loop's values stay in registers.
     typename Kind::value_type value{};
@@ -70,6 +71,8 @@ template <class Kind, class Observer>
         all_match = true;
     else if constexpr (blind_to_values<Observer> && tells_self_matches_of_stretches<Kind>)
         all_match = Kind::all_match_themselves(out_start, out_start + length);
+    else if constexpr (blind_to_values<Observer> && matches_in_order<Kind>)
+        all_match = Kind::all_match_in_order(out_start, out_start + length, state);
     if (all_match) {
         out.consume_to(out_start + length);
         sol.consume_to(sol_start + length);
@@ -86,6 +89,8 @@ template <class Kind, class Observer>
         bool left_to_pairs = result != value_stored;
         if constexpr (tells_self_matches<Kind>)
             left_to_pairs = left_to_pairs || !Kind::matches_itself(value);
+        if constexpr (matches_in_order<Kind>)
+            left_to_pairs = left_to_pairs || !Kind::matches_itself_in_order(value, state);
         if (left_to_pairs) {
             out.consume_to(read_start);
             return 1;
@@ -103,13 +108,17 @@ template <class Kind, class Observer>
 }
 
 // Whether two stored values match, by the kind's rule; a kind that matches
-// in lockstep reads on in both streams to the end of both values. Forced
-// inline, so that a program of many kinds matches without a call too.
+// in lockstep reads on in both streams to the end of both values, and one
+// that matches in order moves its state on. Forced inline, so that a program
+// of many kinds matches without a call too.
 template <class Kind, class Stream>
 [[gnu::always_inline]] inline bool values_match_of(const typename Kind::value_type& out_value,
-                                                   const typename Kind::value_type& sol_value, Stream& out, Stream& sol)
+                                                   const typename Kind::value_type& sol_value, Stream& out, Stream& sol,
+                                                   typename run_state_of<Kind>::type& state)
 {
-    if constexpr (matches_in_lockstep<Kind, Stream>)
+    if constexpr (matches_in_order<Kind, Stream>)
+        return Kind::values_match(out_value, sol_value, out, sol, state);
+    else if constexpr (matches_in_lockstep<Kind, Stream>)
         return Kind::values_match(out_value, sol_value, out, sol);
     else
         return Kind::values_match(out_value, sol_value);
@@ -163,11 +172,12 @@ verdict compare_streams(Stream& out, Stream& sol, Observer&& observer = Observer
 {
     typename Kind::value_type out_value{};
     typename Kind::value_type sol_value{};
+    typename run_state_of<Kind>::type state{};
     int pairs_until_look = 1;
     for (;;) {
         if constexpr (std::derived_from<Stream, stream_reader>) {
             if (--pairs_until_look == 0)
-                pairs_until_look = read_alike<Kind>(out, sol, observer);
+                pairs_until_look = read_alike<Kind>(out, sol, observer, state);
             // Where nobody hears of the pairs, the kind reads what it can of
             // them at a time, up to the next look; the pair that stopped it
             // is read below.
@@ -199,7 +209,7 @@ verdict compare_streams(Stream& out, Stream& sol, Observer&& observer = Observer
             tell_last_values(observer, out_value, sol_value);
             return verdict::accepted;
         }
-        const bool matched = values_match_of<Kind>(out_value, sol_value, out, sol);
+        const bool matched = values_match_of<Kind>(out_value, sol_value, out, sol, state);
         observer.after_match(out_value, sol_value, matched);
         if (!matched) {
             tell_last_values(observer, out_value, sol_value);

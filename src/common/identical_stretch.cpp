@@ -74,3 +74,8 @@ std::ptrdiff_t identical_stretch(const char* a, const char* b, std::ptrdiff_t av
     return with_chosen_blocks(
         [=]<class Blocks>(Blocks) { return last_token_end<Blocks>(a, same_length<Blocks>(a, b, available)); });
 }
+
+std::ptrdiff_t last_token_end_within(const char* p, std::ptrdiff_t length)
+{
+    return with_chosen_blocks([=]<class Blocks>(Blocks) { return last_token_end<Blocks>(p, length); });
+}

@@ -16,3 +16,8 @@ std::ptrdiff_t same_bytes_length(const char* a, const char* b, std::ptrdiff_t av
 // to a token's end. 0 when there is none, or too little to compare. The 16
 // bytes before a must be readable (see stream_reader::front_padding).
 std::ptrdiff_t identical_stretch(const char* a, const char* b, std::ptrdiff_t available);
+
+// The offset of the last token's end within the `length` bytes from p: a read
+// that starts before it ends at it or sooner. 0 for none. The 16 bytes
+// before p must be readable, as for identical_stretch.
+std::ptrdiff_t last_token_end_within(const char* p, std::ptrdiff_t length);

@@ -21,6 +21,38 @@ concept matches_in_lockstep = requires(Stream& in, const typename Kind::value_ty
     { Kind::values_match(value, value, in, in) } -> std::same_as<bool>;
 };
 
+// A kind whose matches depend on the pairs before them, as a case's header
+// must carry the number after the one before (testcasecmp), keeps what it
+// needs in a state of its own, Kind::run_state, one a run, which the run
+// makes and hands to every match: values_match(out, sol, out_reader,
+// sol_reader, state) moves it on past a pair that matches. Where both files
+// read alike, a value read there is matched with itself by
+// matches_itself_in_order(value, state), which moves it on too, or is left
+// to the pair loop; and a stretch is passed whole only where
+// all_match_in_order(begin, end, state) says that every read there gives a
+// value that does, which moves it past them all.
+template <class Kind, class Stream = stream_reader>
+concept matches_in_order = requires(Stream& in, const typename Kind::value_type& value,
+                                    typename Kind::run_state& state, const char* begin) {
+    { Kind::values_match(value, value, in, in, state) } -> std::same_as<bool>;
+    { Kind::matches_itself_in_order(value, state) } -> std::same_as<bool>;
+    { Kind::all_match_in_order(begin, begin, state) } -> std::same_as<bool>;
+    { Kind::values_in_alike(begin, std::ptrdiff_t{}) } -> std::convertible_to<std::uint64_t>;
+};
+
+// The state that a run keeps for Kind: its own where it matches in order,
+// and none for any other.
+struct no_run_state {};
+template <class Kind>
+struct run_state_of {
+    using type = no_run_state;
+};
+template <class Kind>
+    requires requires { typename Kind::run_state; }
+struct run_state_of<Kind> {
+    using type = typename Kind::run_state;
+};
+
 // The checkers read through a stream_reader; a kind may read another stream
 // type, such as a plain FILE*, by naming it as Stream. Every stored value must
 // match itself, unless the kind says which do not (see matches_itself below):
@@ -29,9 +61,10 @@ template <class Kind, class Stream = stream_reader>
 concept value_kind = requires(Stream& in, typename Kind::value_type& place,
                               const typename Kind::value_type& value) {
     { Kind::read_value(in, place) } -> std::same_as<int>;
-} && (matches_in_lockstep<Kind, Stream> || requires(const typename Kind::value_type& value) {
-    { Kind::values_match(value, value) } -> std::same_as<bool>;
-});
+} && (matches_in_lockstep<Kind, Stream> || matches_in_order<Kind, Stream> ||
+      requires(const typename Kind::value_type& value) {
+          { Kind::values_match(value, value) } -> std::same_as<bool>;
+      });
 
 // A kind whose read does work that only the value needs may also skip a
 // value: skip_value(in) gives what read_value gives and consumes the same
