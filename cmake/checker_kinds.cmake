@@ -61,3 +61,20 @@ foreach(program IN LISTS sorted_relative_checker_programs)
     set(${program}_kind_header sortedcmp/sorted_relative_kind.h)
     set(${program}_kind_library sorted_kinds)
 endforeach()
+
+# The checkers of `Case #i:` answers (src/testcasecmp), each kind in
+# testcasecmp/testcase_kinds.h over the kind of tokencmp, exactcmp or a
+# relative-tolerance checker, whose tolerances it takes as relcmp's do.
+list(APPEND checker_programs ${testcase_checker_programs} ${testcase_relative_checker_programs})
+foreach(program IN LISTS testcase_checker_programs)
+    get_target_property(definitions ${program} COMPILE_DEFINITIONS)
+    string(REGEX REPLACE "^TESTCASECMP_KIND=" "" ${program}_kind "${definitions}")
+    set(${program}_kind_header testcasecmp/testcase_kinds.h)
+    set(${program}_kind_library testcase_kinds)
+endforeach()
+foreach(program IN LISTS testcase_relative_checker_programs)
+    set(${program}_kind "testcase_relative_kind<tolerances{{RELCMP_ABSOLUTE_SIGNIFICAND, RELCMP_ABSOLUTE_EXPONENT}, \
+{RELCMP_RELATIVE_SIGNIFICAND, RELCMP_RELATIVE_EXPONENT}}>")
+    set(${program}_kind_header testcasecmp/testcase_kinds.h)
+    set(${program}_kind_library testcase_kinds)
+endforeach()

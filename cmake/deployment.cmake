@@ -8,13 +8,15 @@ include(GNUInstallDirs)
 # (cmake/checker_kinds.cmake).
 # Every program installed and packaged; each has its manual page in
 # src/NAME/NAME.1 but the relative checkers, which share one (below), as do
-# the numbers-among-words checkers and the checkers of values in any order, and
+# the numbers-among-words checkers, the checkers of values in any order and
+# the checkers of `Case #i:` answers, and
 # the programs of the Kattis protocol alone, though they live with the
 # protocol's programs. explaincmp is for the people who run the judge.
 set(shipped_programs ${checker_programs} explaincmp)
 set(programs_with_own_pages ${shipped_programs} ${kattis_only_programs})
 list(REMOVE_ITEM programs_with_own_pages ${relative_checker_programs} ${mixed_checker_programs}
-    ${sorted_checker_programs} ${sorted_relative_checker_programs})
+    ${sorted_checker_programs} ${sorted_relative_checker_programs} ${testcase_checker_programs}
+    ${testcase_relative_checker_programs})
 # The judges' protocols have one page of their own, in section 7.
 set(protocols_page ${PROJECT_NAME}-protocols)
 
@@ -126,6 +128,10 @@ add_shared_page(${PROJECT_SOURCE_DIR}/src/mixedcmp/mixedcmp.1.in "${mixed_checke
 string(JOIN ", " sorted_relative_names ${sorted_relative_checker_programs})
 add_shared_page(${PROJECT_SOURCE_DIR}/src/sortedcmp/sortedcmp.1.in "${sorted_relative_names}" ${sorted_checker_programs}
     ${sorted_relative_checker_programs})
+# So do the checkers of `Case #i:` answers.
+string(JOIN ", " testcase_relative_names ${testcase_relative_checker_programs})
+add_shared_page(${PROJECT_SOURCE_DIR}/src/testcasecmp/testcasecmp.1.in "${testcase_relative_names}"
+    ${testcase_checker_programs} ${testcase_relative_checker_programs})
 foreach(source IN LISTS documents_to_compress)
     cmake_path(GET source FILENAME name)
     add_custom_command(OUTPUT ${compressed_dir}/${name}.gz

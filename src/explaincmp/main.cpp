@@ -34,6 +34,7 @@
 #include "textcmp/text_kind.h"
 #include "sortedcmp/sorted_kinds.h"
 #include "sortedcmp/sorted_relative_kind.h"
+#include "testcasecmp/testcase_kinds.h"
 #include "tokencmp/token_kind.h"
 #include "yesnocmp/yes_no_kind.h"
 
@@ -74,9 +75,12 @@ constexpr kind_choice kinds[] = {
     kind_named<sorted_integer_kind>("sortedint", "sortedintcmp"),
     kind_named<sorted_big_integer_kind>("sortedbig", "sortedbigcmp"),
     kind_named<sorted_line_kind>("sortedlines", "sortedlinecmp"),
+    kind_named<testcase_token_kind>("testcasetokens", "testcasetokencmp"),
+    kind_named<testcase_integer_kind>("testcaseint", "testcaseintcmp"),
     {"default", "defaultcmp", explain_default, run_and_tell_default, read_explained_default_flags},
 // The relative-tolerance checkers that the build makes, each with its two
-// numbers-among-words checkers, one line each.
+// numbers-among-words checkers, its checker of values in any order and its
+// checker of `Case #i:` answers, one line each.
 #include "relative_kinds.inc"
 };
 

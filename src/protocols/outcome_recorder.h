@@ -24,6 +24,12 @@ template <class Kind>
 concept reads_lines = requires(const typename Kind::value_type& value) { value.line_ends; };
 template <class Kind>
 concept reads_white_space = requires(const typename Kind::value_type& value) { value.white_space; };
+// A kind of `Case #i:` blocks (testcasecmp's), whose messages name the case.
+template <class Kind>
+concept reads_cases = requires(const typename Kind::value_type& value, std::uint64_t& count) {
+    value.header;
+    Kind::place_after_alike(nullptr, std::ptrdiff_t{}, count, count);
+};
 
 // Whether a value was held only in part, a token that filled the reader's
 // buffer, so that matching it read on past where its read ended.
@@ -84,6 +90,16 @@ public:
                 sol_unmatchable_ = !Kind::matches_itself(sol);
             }
         }
+        // A pair of blocks' values that did not match is the answer's fault
+        // where the answer's value stands out of the cases' order.
+        if constexpr (reads_cases<Kind>) {
+            if (!matched)
+                sol_unmatchable_ = !Kind::in_order(sol, in_case_.number);
+            else if (out.header != 0)
+                in_case_ = {out.header, 0};
+            else
+                ++in_case_.values;
+        }
     }
 
     // What the last reads stored, which the pair loop's places hold once it
@@ -120,6 +136,8 @@ public:
         matched_ += values;
         ends_[0][(matched_ + 1) & 1] = out.offset();
         ends_[1][(matched_ + 1) & 1] = sol.offset();
+        if constexpr (reads_cases<Kind>)
+            Kind::place_after_alike(stretch, length, in_case_.number, in_case_.values);
         if constexpr (counts_lines) {
             // The stretch ends at a token's end, and the line's end of its
             // last line feed is one of its values.
@@ -144,6 +162,8 @@ public:
         else if (told.reached == outcome::values_differ && out_unmatchable_)
             told.reached = outcome::out_value_unmatchable;
         told.matched = matched_;
+        told.by_cases = reads_cases<Kind>;
+        told.in_case = in_case_;
         if constexpr (reads_lines<Kind>) {
             tell_line_place(told, last(stream_side::out, out_file, out), last(stream_side::sol, sol_file, sol),
                             {1 + lines_ended_, matched_ - line_start_ + 1});
@@ -188,4 +208,6 @@ private:
     // the pairs that matched before the latest line's first token.
     std::uint64_t lines_ended_ = 0;
     std::uint64_t line_start_ = 0;
+    // For a kind of `Case #i:` blocks: where the pairs that matched reach.
+    case_place in_case_;
 };

@@ -52,6 +52,15 @@ constexpr const char* end_of_line = "end of line";
 constexpr const char* end_of_file = "end of file";
 constexpr const char* white_space = "white space ";
 
+// The testcase checkers', which name the case whose block the pairs that
+// matched reach into, and count {nth} within it; and the answer's fault when
+// its cases are not numbered from 1 in order ({case} is the one that must
+// begin there).
+constexpr const char* in_case = "case {case}, ";
+constexpr const char* before_first_case = "before the first case, ";
+constexpr const char* cases_out_of_order =
+    "the answer's cases are not numbered from 1 in order: where case {case} must begin, it has {expected}";
+
 // Indexed by judgement.
 // A partial score is testlib's points (exit status 7, the score after the
 // word), the Kattis/ICPC format's score.txt beside an accepting 42, and
@@ -168,19 +177,40 @@ std::string line_description(const run_outcome& told)
     });
 }
 
-}  // namespace
-
-std::string outcome_description(const run_outcome& told)
+// The outcome's text, {nth} the deciding pair's ordinal `nth`.
+std::string described_at(const run_outcome& told, std::uint64_t nth)
 {
-    if (told.by_lines)
-        return line_description(told);
-    return filled(text_of(told.reached).text, [&told](std::string_view field) {
+    return filled(text_of(told.reached).text, [&](std::string_view field) {
         if (field == "nth")
-            return ordinal(told.matched + 1);
+            return ordinal(nth);
         if (field == "found")
             return quoted(told.found, told.found_as);
         if (field == "expected")
             return quoted(told.expected, told.expected_as);
         return told.detail;
     });
+}
+
+std::string case_description(const run_outcome& told)
+{
+    const auto with_case = [&told](const char* text, std::uint64_t number) {
+        return filled(text, [&](std::string_view field) {
+            return field == "case" ? std::to_string(number) : quoted(told.expected, told.expected_as);
+        });
+    };
+    if (told.reached == outcome::sol_value_unmatchable)
+        return with_case(cases_out_of_order, told.in_case.number + 1);
+    const std::string place = told.in_case.number == 0 ? before_first_case : with_case(in_case, told.in_case.number);
+    return place + described_at(told, told.in_case.values + 1);
+}
+
+}  // namespace
+
+std::string outcome_description(const run_outcome& told)
+{
+    if (told.by_lines)
+        return line_description(told);
+    if (told.by_cases && echoes_tokens(told.reached))
+        return case_description(told);
+    return described_at(told, told.matched + 1);
 }

@@ -54,6 +54,7 @@ template <class Kind>
     run_end_observer end;
     run_outcome ended = end.outcome(compare_streams<Kind>(out, sol, end));
     ended.by_lines = reads_lines<Kind>;
+    ended.by_cases = reads_cases<Kind>;
     return ended;
 }
 

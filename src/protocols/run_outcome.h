@@ -59,6 +59,14 @@ struct line_place {
     std::uint64_t token = 1;
 };
 
+// For the testcase checkers, where the files differ: the case whose block
+// the pairs that matched reach into, 0 before the first header, and how many
+// of its values matched.
+struct case_place {
+    std::uint64_t number = 0;
+    std::uint64_t values = 0;
+};
+
 struct run_outcome {
     outcome reached = outcome::accepted_at_end;
     // Pairs that matched before the one that decided.
@@ -73,6 +81,10 @@ struct run_outcome {
     // token where the files differ, and echo what each file holds there.
     bool by_lines = false;
     line_place place;
+    // For a kind of `Case #i:` blocks, whose messages name the case, and the
+    // value within it.
+    bool by_cases = false;
+    case_place in_case;
     // For a failure: what was wrong, such as the argument at fault; for a
     // special judge's decision, its message.
     std::string detail;

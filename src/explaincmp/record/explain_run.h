@@ -18,6 +18,7 @@
 #include "common/comparison_run.h"
 #include "common/stream_reader.h"
 #include "describe/big_integer_description.h"
+#include "describe/case_block_description.h"
 #include "describe/decimal_difference.h"
 #include "describe/default_description.h"
 #include "describe/integer_description.h"
@@ -289,11 +290,13 @@ told_type<Kind> value_read_again(stream_side side, std::FILE* file, std::uint64_
 
 // A kind whose values are tokens, which end at white space, or lines, of
 // tokens and lines' ends, or defaultcmp's tokens, of which some may be
-// numbers and some runs of white space; a number ends where its read ended.
+// numbers and some runs of white space, or `Case #i:` blocks, whose
+// headers are tokens too; a number ends where its read ended.
 template <class Kind>
 constexpr bool reads_tokens = std::same_as<typename Kind::value_type, token_value> ||
                               requires(const typename Kind::value_type& value) { value.line_ends; } ||
-                              requires(const typename Kind::value_type& value) { value.white_space; };
+                              requires(const typename Kind::value_type& value) { value.white_space; } ||
+                              requires(const typename Kind::value_type& value) { value.header; };
 
 // A read of the pair that decided, found again by the second pass.
 template <class Kind>

@@ -54,6 +54,9 @@ constexpr wording<rule_code> rules[] = {
      "line {out_line} of the out file and line {sol_line} of the sol file differ from column {column} on, the white "
      "space at their ends cut"},
     {rule_code::bytes_differ, "bytes_differ", "the files differ at byte offset {offset}, line {line}, column {column}"},
+    {rule_code::case_headers_differ, "case_headers_differ",
+     "a header Case #i: matches only the same header, its i one more than the case before's, 1 for the first, and "
+     "no value stands before the first header"},
     {rule_code::out_value_more_often, "out_value_more_often",
      "the out file has the value {value} more often than the sol file"},
     {rule_code::sol_value_more_often, "sol_value_more_often",

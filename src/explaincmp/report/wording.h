@@ -36,6 +36,7 @@ enum class rule_code {
     out_not_float,
     lines_differ,
     bytes_differ,
+    case_headers_differ,
     out_value_more_often,
     sol_value_more_often,
 };
