@@ -234,6 +234,93 @@ TEST(TestlibProtocol, LinesAndTokensFromTwoPipes)
     }
 }
 
+// The testcase checkers' messages name the case whose block the pairs that
+// matched reach into and count the value within it, and tell an answer whose
+// cases are not numbered from 1 in order as the jury's failure: from files,
+// from a pipe beside a file, and from two pipes.
+struct case_message {
+    const char* name;
+    const char* program;
+    std::string out;
+    std::string sol;
+    int testlib_status;
+    // testlib's first words, then the message after them.
+    const char* verdict_words;
+    std::string message;
+};
+
+std::vector<case_message> case_messages()
+{
+    std::string many_cases;
+    for (int number = 1; number <= 100'000; ++number)
+        many_cases += "Case #" + std::to_string(number) + ": " + std::to_string(number) + " 7\n";
+    return {
+        {"values differ", "testcaseintcmp", "Case #1: 3\nCase #2: 7 8\n", "Case #1: 3\nCase #2: 7 7\n", 1, "wrong answer",
+         "case 2, 2nd values differ - expected: '7', found: '8'"},
+        {"values differ far down", "testcaseintcmp", many_cases + "Case #100001: 1 2 3\n",
+         many_cases + "Case #100001: 1 2 4\n", 1, "wrong answer", "case 100001, 3rd values differ - expected: '4', found: '3'"},
+        {"a case numbered past the next", "testcasetokencmp", "Case #1: a\nCase #3: b\n", "Case #1: a\nCase #2: b\n", 1, "wrong answer",
+         "case 1, 2nd values differ - expected: 'Case #2:', found: 'Case #3:'"},
+        {"the header written otherwise", "testcasetokencmp", "Case 1: a\n", "Case #1: a\n", 1, "wrong answer",
+         "before the first case, 1st values differ - expected: 'Case #1:', found: 'Case 1:'"},
+        {"a block that goes on", "testcasetokencmp", "Case #1: a b\nCase #2: c\n", "Case #1: a\nCase #2: c\n", 1, "wrong answer",
+         "case 1, 2nd values differ - expected: 'Case #2:', found: 'b'"},
+        {"an empty block where the answer has a value", "testcasetokencmp", "Case #1:\n", "Case #1: a\n", 1, "wrong answer",
+         "case 1, the output ended at the 1st value - expected: 'a'"},
+        {"a case past the answer's end", "testcaseintcmp", "Case #1: 5\nCase #2: 6\n", "Case #1: 5\n", 1, "wrong answer",
+         "case 1, the output has a 2nd value where the answer has ended - found: 'Case #2:'"},
+        {"text in a block of numbers", "testcaseintcmp", "Case #1: 5 x\n", "Case #1: 5 6\n", 2, "wrong output format",
+         "case 1, the 2nd value is missing - expected: '6', found text that is not a value: 'x'"},
+        {"reals beyond the tolerance", "testcaserelcmp6", "Case #1: 4.5\n", "Case #1: 3.5\n", 1, "wrong answer",
+         "case 1, 1st values differ - expected: '3.5', found: '4.5'"},
+        {"the answer skips a case", "testcaseintcmp", "Case #1: 5\nCase #3: 6\n", "Case #1: 5\nCase #3: 6\n", 3, "FAIL",
+         "the answer's cases are not numbered from 1 in order: where case 2 must begin, it has 'Case #3:'"},
+        {"the answer opens with a value", "testcasetokencmp", "x Case #1: a\n", "x Case #1: a\n", 3, "FAIL",
+         "the answer's cases are not numbered from 1 in order: where case 1 must begin, it has 'x'"},
+        {"the answer has the word Case in a block", "testcasetokencmp", "Case #1: Case closed\n",
+         "Case #1: Case closed\n", 3, "FAIL",
+         "the answer's cases are not numbered from 1 in order: where case 2 must begin, it has 'Case closed'"},
+    };
+}
+
+TEST(TestlibProtocol, Cases)
+{
+    for (const case_message& expected : case_messages())
+        expect_protocol_runs("testlib", expected.program,
+                             {{expected.name, expected.out, expected.sol, {"in", "{out}", "{sol}"},
+                               expected.testlib_status,
+                               std::string(expected.verdict_words) + " " + expected.message + "\n"}});
+    expect_protocol_runs("testlib", "testcasetokencmp",
+                         {{"accepted", "Case #1: a b\nCase #2:\n", "Case #1:\na b Case #2:", {"in", "{out}", "{sol}"}, 0,
+                           "ok every value matched, and both files ended\n"}});
+}
+
+// Under Kattis's protocol, an answer whose cases are out of order is a wrong
+// answer, as every answer's value that matches nothing is there.
+TEST(KattisProtocol, CasesFromAPipe)
+{
+    for (const case_message& expected : case_messages()) {
+        const std::string words = expected.testlib_status == 3 ? "wrong answer" : expected.verdict_words;
+        const std::string message = words + ": " + expected.message;
+        expect_protocol_runs("kattis", expected.program,
+                             {{expected.name, expected.out, expected.sol, {"in", "{sol}", "{feedback}"}, 43, "", "",
+                               input::out_piped, {{"feedback/judgemessage.txt", message + "\n"}}}});
+    }
+}
+
+TEST(TestlibProtocol, CasesFromTwoPipes)
+{
+    for (const case_message& expected : case_messages()) {
+        SCOPED_TRACE(expected.name);
+        const scratch_folder folder;
+        const checker_run run = run_checker(
+            "/bin/bash", {"-c", "exec \"$0\" in <(cat \"$1\") <(cat \"$2\")", protocol_program("testlib", expected.program),
+                          folder.write_file("out", expected.out), folder.write_file("sol", expected.sol)});
+        EXPECT_EQ(run.exit_status, expected.testlib_status);
+        EXPECT_EQ(run.standard_error, std::string(expected.verdict_words) + " " + expected.message + "\n");
+    }
+}
+
 TEST(KattisProtocol, Outcomes)
 {
     const std::vector<std::string> files = {"in", "{sol}", "{feedback}"};

@@ -33,6 +33,7 @@
 #include "yesnocmp/yes_no_kind.h"
 #include "reference/relative_reference.h"
 #include "relcmp/relative_kind.h"
+#include "testcasecmp/testcase_kinds.h"
 
 // relcmp6's kind, as the relative-tolerance checkers' representative.
 using relative_kind_6 = relative_kind<tolerances{{1, -6}, {1, -6}}>;
@@ -249,6 +250,81 @@ inline verdict sorted_lines_reference_verdict(std::string_view out, std::string_
     return sorted_lines(out) == sorted_lines(sol) ? verdict::accepted : verdict::wrong_answer;
 }
 
+// testcaserelcmp6's kind, for the checkers of `Case #i:` answers.
+using testcase_relative_kind_6 = testcase_relative_kind<tolerances{{1, -6}, {1, -6}}>;
+
+// One read of `Case #i:` blocks over Inner's reference reader: a header
+// where the token `Case` follows white space or begins the text, with the
+// number that the token after it writes (0 where it writes none), and
+// otherwise Inner's read.
+template <class Inner>
+struct case_reference_read {
+    int result = 0;
+    bool is_header = false;
+    std::uint64_t number = 0;
+    decltype(read_reference(Inner{}, std::string_view{}).value) value{};
+    std::size_t consumed = 0;
+};
+
+template <class Inner>
+case_reference_read<Inner> read_case_reference(std::string_view text, bool at_start)
+{
+    const auto white = [&](std::size_t at) {
+        return at < text.size() && is_white_space(static_cast<unsigned char>(text[at]));
+    };
+    std::size_t at = 0;
+    while (white(at))
+        ++at;
+    case_reference_read<Inner> read;
+    if ((at != 0 || at_start) && text.substr(at, 4) == "Case" && (at + 4 == text.size() || white(at + 4))) {
+        read.result = value_stored;
+        read.is_header = true;
+        at += 4;
+        while (white(at))
+            ++at;
+        std::size_t end = at;
+        while (end < text.size() && !white(end))
+            ++end;
+        read.number = case_number_reference(std::string(text.substr(at, end - at))).value_or(0);
+        read.consumed = end;
+        return read;
+    }
+    const auto inner = read_reference(Inner{}, text);
+    read.result = inner.result;
+    read.value = inner.value;
+    read.consumed = inner.consumed;
+    return read;
+}
+
+// The blocks' rule as it is written down: the pairs of reads as Inner's
+// pairing has them, two headers matching when they carry the number after
+// the last case's, a header never a value, and no value before the first.
+template <class Inner>
+verdict case_blocks_reference_verdict(std::string_view out, std::string_view sol)
+{
+    std::size_t out_offset = 0;
+    std::size_t sol_offset = 0;
+    std::uint64_t cases = 0;
+    for (;;) {
+        const auto out_read = read_case_reference<Inner>(out.substr(out_offset), out_offset == 0);
+        const auto sol_read = read_case_reference<Inner>(sol.substr(sol_offset), sol_offset == 0);
+        if (out_read.result != sol_read.result)
+            return verdict::wrong_answer;
+        if (out_read.result != value_stored)
+            return verdict::accepted;
+        if (out_read.is_header || sol_read.is_header) {
+            if (!out_read.is_header || !sol_read.is_header || out_read.number != sol_read.number ||
+                sol_read.number != cases + 1)
+                return verdict::wrong_answer;
+            ++cases;
+        } else if (cases == 0 || !references_match(Inner{}, out_read.value, sol_read.value)) {
+            return verdict::wrong_answer;
+        }
+        out_offset += out_read.consumed;
+        sol_offset += sol_read.consumed;
+    }
+}
+
 template <class Kind>
 verdict reference_verdict(std::string_view out, std::string_view sol)
 {
@@ -258,6 +334,12 @@ verdict reference_verdict(std::string_view out, std::string_view sol)
         return right_stripped_lines(out) == right_stripped_lines(sol) ? verdict::accepted : verdict::wrong_answer;
     else if constexpr (std::same_as<Kind, byte_kind>)
         return out == sol ? verdict::accepted : verdict::wrong_answer;
+    else if constexpr (std::same_as<Kind, testcase_token_kind>)
+        return case_blocks_reference_verdict<token_kind>(out, sol);
+    else if constexpr (std::same_as<Kind, testcase_integer_kind>)
+        return case_blocks_reference_verdict<integer_kind>(out, sol);
+    else if constexpr (std::same_as<Kind, testcase_relative_kind_6>)
+        return case_blocks_reference_verdict<relative_kind_6>(out, sol);
     else
         return paired_reference_verdict<Kind>(out, sol);
 }

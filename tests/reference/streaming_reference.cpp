@@ -36,3 +36,13 @@ bool is_decimal_reference(const std::string& token)
            (e == std::string::npos ||
             (!exponent_digits.empty() && exponent_digits.find_first_not_of("0123456789") == std::string::npos));
 }
+
+std::optional<std::uint64_t> case_number_reference(const std::string& token)
+{
+    if (token.size() < 3 || token.front() != '#' || token.back() != ':')
+        return std::nullopt;
+    const std::string digits = token.substr(1, token.size() - 2);
+    if (digits.size() > 19 || digits[0] == '0' || digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoull(digits);
+}
