@@ -518,4 +518,18 @@ both tokens begin with the same 3 bytes; from there, out has " c\x0a" and sol ha
     });
 }
 
+// The testcase checkers: a pair at a header told by the headers' rule, and
+// two values of a block by the block's kind.
+TEST(ExplaincmpKinds, CaseBlocks)
+{
+    expect_explanations({
+        {"testcaseint", "Case #1: 3\nCase #3: 7\n", "Case #1: 3\nCase #2: 7\n", "", "case_headers_differ", {}, {}},
+        {"testcasetokens", "Case 1: a\n", "Case #1: a\n", "", "case_headers_differ", {}, {}},
+        {"testcasetokencmp", "Case #1: a\nCase #2: b c\n", "Case #1: a\nCase #2: b d\n", "", "tokens_differ", {},
+         {{"text", "c"}}},
+        {"testcaserel6", "Case #1: 4.5\n", "Case #1: 3.5\n", "", "values_differ", {}, {}},
+        {"testcaseint", "Case #1: 3\nCase #2: 7\n", "Case #1:\n3\nCase #2:\n7", "", "both_ended", {}, {}},
+    });
+}
+
 }  // namespace

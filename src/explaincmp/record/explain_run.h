@@ -288,15 +288,19 @@ told_type<Kind> value_read_again(stream_side side, std::FILE* file, std::uint64_
     return told_value<Kind>(value);
 }
 
+// A kind of `Case #i:` blocks, whose stretches end short of a header.
+template <class Kind>
+constexpr bool reads_case_blocks = requires(const typename Kind::value_type& value) { value.header; };
+
 // A kind whose values are tokens, which end at white space, or lines, of
 // tokens and lines' ends, or defaultcmp's tokens, of which some may be
-// numbers and some runs of white space, or `Case #i:` blocks, whose
-// headers are tokens too; a number ends where its read ended.
+// numbers and some runs of white space, or `Case #i:` blocks, whose header
+// is told by its first token; a number ends where its read ended.
 template <class Kind>
 constexpr bool reads_tokens = std::same_as<typename Kind::value_type, token_value> ||
                               requires(const typename Kind::value_type& value) { value.line_ends; } ||
                               requires(const typename Kind::value_type& value) { value.white_space; } ||
-                              requires(const typename Kind::value_type& value) { value.header; };
+                              reads_case_blocks<Kind>;
 
 // A read of the pair that decided, found again by the second pass.
 template <class Kind>
@@ -310,7 +314,7 @@ read_explanation reread_of(file_rereader& file, const recorded_read<told_type<Ki
             return reread_white_space(file, read.before, read.after);
     // Lines and bytes, whose stretches the kind ends, are read from their
     // first byte, white space and all.
-    if constexpr (ends_own_stretches<Kind>)
+    if constexpr (ends_own_stretches<Kind> && !reads_case_blocks<Kind>)
         return reread_in_place(file, read.before, read.after, read.result);
     return reread(file, read.before, read.after, read.result, reads_tokens<Kind>);
 }
