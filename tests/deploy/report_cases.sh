@@ -131,9 +131,25 @@ cases_sorted_relative() {
     expect $'0\nWrong answer' 0 '1 1' '1 1e40'
 }
 
+cases_testcasetokencmp() {
+    expect $'10\nAccepted' 0 $'Case #1: a b\r\nCase #2:\r\n' $'Case #1:\na\nb\nCase #2:'
+    expect $'0\nWrong answer' 0 $'Case #1: a\nCase #3: b\n' $'Case #1: a\nCase #2: b\n'
+}
+
+cases_testcaseintcmp() {
+    expect $'10\nAccepted' 0 $'Case #1: 007 -0\nCase #2: +5' $'Case #1: 7 0\r\nCase #2: 5\r\n'
+    expect $'0\nWrong answer' 0 $'Case #1: 5 6\n' $'Case #1: 5\nCase #2: 6\n'
+}
+
+# A testcase relative-tolerance checker, whatever its tolerances.
+cases_testcase_relative() {
+    expect $'10\nAccepted' 0 $'Case #1: 1 2.5\nCase #2: inf' $'Case #1:\r\n1.0 2.50\r\nCase #2: INF\r\n'
+    expect $'0\nWrong answer' 0 $'Case 1: 1\n' $'Case #1: 1\n'
+}
+
 # check_reports PROGRAM: runs PROGRAM's cases (a numbers-among-words, a sorted
-# relative-tolerance or a relative-tolerance checker's, for one built under
-# another name) and the two files that do not open, and exits 1 after all of
+# relative-tolerance, a testcase relative-tolerance or a relative-tolerance
+# checker's, for one built under another name) and the two files that do not open, and exits 1 after all of
 # them if any failed.
 check_reports() {
     report_dir=$(mktemp -d)
@@ -143,6 +159,8 @@ check_reports() {
         cases_mixed
     elif [[ $1 == sorted* ]]; then
         cases_sorted_relative
+    elif [[ $1 == testcase* ]]; then
+        cases_testcase_relative
     else
         cases_relative
     fi

@@ -111,6 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const std::length_error&) {
             // As for relcmp6: numbers beyond the plain reference's scale.
         }
+        check_run<testcase_token_kind>(texts->out, texts->sol, texts->padding, "testcasetokencmp");
+        check_run<testcase_integer_kind>(texts->out, texts->sol, texts->padding, "testcaseintcmp");
+        try {
+            check_run<testcase_relative_kind_6>(texts->out, texts->sol, texts->padding, "testcaserelcmp6");
+        } catch (const std::length_error&) {
+            // As for relcmp6: numbers beyond the plain reference's scale.
+        }
         check_sorted_run<sorted_integer_kind, integer_kind>(texts->out, texts->sol, texts->padding, "sortedintcmp");
         check_sorted_run<sorted_big_integer_kind, big_integer_kind>(texts->out, texts->sol, texts->padding, "sortedbigcmp");
         check_sorted_run<sorted_token_kind, token_kind>(texts->out, texts->sol, texts->padding, "sortedtokencmp");
