@@ -297,6 +297,89 @@ void numbers_among_words_in_other_layout(const file_pair& files, generator& rand
     numbers_among_words_of(files, random, true);
 }
 
+// 500,000 cases "Case #i:", each of 0 to 20 values, 5,000,000 in all, that
+// `write_value` writes to both files; in the other layout the out file opens
+// each block on a line of its own, `Case` and `#i:` apart, writes one value
+// a line and ends its lines with CRLF.
+template <class WriteValue>
+void case_blocks(const file_pair& files, generator& random, bool other_layout, WriteValue write_value)
+{
+    std::uniform_int_distribution<int> count(0, 20);
+    for (int number = 1; number <= 500'000; ++number) {
+        std::fprintf(files.sol, "Case #%d:", number);
+        std::fprintf(files.out, other_layout ? "Case\r\n#%d:\r\n" : "Case #%d:", number);
+        for (int i = count(random); i > 0; --i) {
+            std::fputc(' ', files.sol);
+            if (!other_layout)
+                std::fputc(' ', files.out);
+            write_value(other_layout);
+            if (other_layout)
+                std::fputs("\r\n", files.out);
+        }
+        std::fputc('\n', files.sol);
+        if (!other_layout)
+            std::fputc('\n', files.out);
+    }
+}
+
+void case_integers_of(const file_pair& files, generator& random, bool other_layout)
+{
+    std::uniform_int_distribution<std::int64_t> value(-1'000'000'000'000, 1'000'000'000'000);
+    case_blocks(files, random, other_layout, [&](bool) { print_both(files, "%lld", static_cast<long long>(value(random))); });
+}
+
+void case_integers(const file_pair& files, generator& random)
+{
+    case_integers_of(files, random, false);
+}
+
+void case_integers_in_other_layout(const file_pair& files, generator& random)
+{
+    case_integers_of(files, random, true);
+}
+
+void case_words_of(const file_pair& files, generator& random, bool other_layout)
+{
+    char word[12];
+    int length;
+    case_blocks(files, random, other_layout, [&](bool) {
+        random_word(word, length, random);
+        print_both(files, "%.*s", length, word);
+    });
+}
+
+void case_words(const file_pair& files, generator& random)
+{
+    case_words_of(files, random, false);
+}
+
+void case_words_in_other_layout(const file_pair& files, generator& random)
+{
+    case_words_of(files, random, true);
+}
+
+// Reals with six decimals; in the other layout the out file's with nine,
+// within 10^-6 of the sol file's.
+void case_reals_of(const file_pair& files, generator& random, bool other_layout)
+{
+    std::uniform_real_distribution<double> real(-1e3, 1e3);
+    case_blocks(files, random, other_layout, [&](bool other) {
+        const double value = std::round(real(random) * 1e6) / 1e6;
+        std::fprintf(files.sol, "%.6f", value);
+        std::fprintf(files.out, other ? "%.9f" : "%.6f", other ? value + 4e-7 : value);
+    });
+}
+
+void case_reals(const file_pair& files, generator& random)
+{
+    case_reals_of(files, random, false);
+}
+
+void case_reals_in_other_layout(const file_pair& files, generator& random)
+{
+    case_reals_of(files, random, true);
+}
+
 // Values in any order: the sol file's values as `values` holds them, `per_line`
 // a line, and the out file's the same ones shuffled, one a line with CRLF.
 void write_shuffled(const file_pair& files, generator& random, std::vector<std::string>& values, int per_line)
@@ -401,6 +484,12 @@ constexpr workload workloads[] = {
     {"text_lines_in_other_layout", text_lines_in_other_layout},
     {"numbers_among_words", numbers_among_words},
     {"numbers_among_words_in_other_layout", numbers_among_words_in_other_layout},
+    {"case_integers", case_integers},
+    {"case_integers_in_other_layout", case_integers_in_other_layout},
+    {"case_words", case_words},
+    {"case_words_in_other_layout", case_words_in_other_layout},
+    {"case_reals", case_reals},
+    {"case_reals_in_other_layout", case_reals_in_other_layout},
     {"shuffled_integers", shuffled_integers},
     {"shuffled_reals", shuffled_reals},
     {"shuffled_big_integers", shuffled_big_integers},

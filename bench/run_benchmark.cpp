@@ -83,6 +83,15 @@ constexpr program sorted_real_baseline{"fscanf %lf, std::sort", "bench/fscanf_so
                                        checker_accepts};
 constexpr program sorted_token_baseline{"fscanf %4095s, std::sort", "bench/fscanf_sorted_baseline", "tokens",
                                         checker_accepts};
+constexpr program testcasetokencmp{"testcasetokencmp", "testcasetokencmp", "unused", checker_accepts};
+constexpr program testcaseintcmp{"testcaseintcmp", "testcaseintcmp", "unused", checker_accepts};
+constexpr program testcaserelcmp6{"testcaserelcmp6", "testcaserelcmp6", "unused", checker_accepts};
+constexpr program case_token_baseline{"fscanf %4095s, Case #%llu:", "bench/fscanf_case_baseline", "tokens",
+                                      checker_accepts};
+constexpr program case_integer_baseline{"fscanf %4095s, Case #%llu:, strtoll", "bench/fscanf_case_baseline",
+                                        "integers", checker_accepts};
+constexpr program case_real_baseline{"fscanf %4095s, Case #%llu:, strtod", "bench/fscanf_case_baseline", "reals",
+                                     checker_accepts};
 
 // A checker, the baseline it is timed against, and a program timed beside it
 // on the same files where there is one: explaincmp on the same kind, or the
@@ -129,6 +138,15 @@ constexpr comparison comparisons[] = {
     {"lines", 45'003'239, bytecmp, cmp_baseline, nullptr},
     {"numbers_among_words", 6'000'000, mixedcmp6, mixed_baseline, nullptr},
     {"numbers_among_words_in_other_layout", 6'000'000, mixedcmp6, mixed_baseline, nullptr},
+    // `Case #i:` answers, identical and in another layout, beside fscanf of
+    // the same tokens; and testcasetokencmp beside tokencmp, which reads the
+    // same tokens without the headers' rule.
+    {"case_integers", 5'000'000, testcaseintcmp, case_integer_baseline, nullptr},
+    {"case_integers_in_other_layout", 5'000'000, testcaseintcmp, case_integer_baseline, nullptr},
+    {"case_words", 5'000'000, testcasetokencmp, case_token_baseline, &tokencmp},
+    {"case_words_in_other_layout", 5'000'000, testcasetokencmp, case_token_baseline, nullptr},
+    {"case_reals", 5'000'000, testcaserelcmp6, case_real_baseline, nullptr},
+    {"case_reals_in_other_layout", 5'000'000, testcaserelcmp6, case_real_baseline, nullptr},
     // Values in any order, on the same files and on the out file's values
     // shuffled, beside fscanf and std::sort of what it read.
     {"wide_integers", 5'000'000, sortedintcmp, sorted_integer_baseline, &exactcmp},
