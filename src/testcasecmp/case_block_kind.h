@@ -21,10 +21,13 @@
 // numbers there are checked as they are passed.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#include <emmintrin.h>
 
 #include "common/identical_stretch.h"
 #include "common/read_results.h"
@@ -66,22 +69,29 @@ inline bool is_case_word(const char* p, const char* end)
     return end - p >= 4 && std::memcmp(p, case_word.data(), 4) == 0 && (end - p == 4 || is_white(p[4]));
 }
 
-// The first `Case` token in [p, end) after white space, where the byte
-// before p is white space or p is not looked at (see all_match_in_order);
-// end when there is none.
+// Whether the word `Case` that ends at white space or at `end` begins at
+// `at`, after white space, or at `lowest`, which is not looked before.
+inline bool case_word_at(const char* at, const char* end, const char* lowest)
+{
+    return (at == lowest || is_white(at[-1])) && is_case_word(at, end);
+}
+
+// The first `Case` token in [p, end), p at or after `lowest`; end when there
+// is none. Sixteen bytes at a time where a C and an e three bytes on are
+// both found, which few bytes of any text are.
 inline const char* next_case_word(const char* p, const char* end, const char* lowest)
 {
-    for (;;) {
-        const void* const found = memmem(p, static_cast<std::size_t>(end - p), case_word.data(), case_word.size());
-        if (found == nullptr)
-            return end;
-        const char* const at = static_cast<const char*>(found);
-        if (at > lowest && is_white(at[-1]) && is_case_word(at, end))
-            return at;
-        if (at == lowest && is_case_word(at, end))
-            return at;
-        p = at + 1;
+    for (; end - p >= block_size + 3; p += block_size) {
+        unsigned candidates = equal_byte_flags(load_block(p), _mm_set1_epi8('C')) &
+                              equal_byte_flags(load_block(p + 3), _mm_set1_epi8('e'));
+        for (; candidates != 0; candidates &= candidates - 1)
+            if (const char* const at = p + std::countr_zero(candidates); case_word_at(at, end, lowest))
+                return at;
     }
+    for (; end - p >= 4; ++p)
+        if (*p == 'C' && case_word_at(p, end, lowest))
+            return p;
+    return end;
 }
 
 // The token from p, whose first byte is not white space, up to `end`.
