@@ -14,6 +14,7 @@
 #include "common/value_kind.h"
 #include "fuzz/kind_references.h"
 #include "in_memory_run.h"
+#include "kind_verdicts.h"
 #include "marked_input.h"
 #include "memory_streams.h"
 #include "owned_reader.h"
@@ -57,22 +58,6 @@ TEST(TextRead, ALineEndsAtItsLineFeed)
     EXPECT_EQ(text_kind::read_value(in, line), input_ended);
 }
 
-struct verdict_case {
-    std::string out, sol;
-    verdict expected;
-};
-
-template <class Kind>
-void expect_verdicts(const std::vector<verdict_case>& cases)
-{
-    for (const auto& [out, sol, expected] : cases) {
-        SCOPED_TRACE("\"" + printable(out) + "\" against \"" + printable(sol) + "\"");
-        EXPECT_EQ(run_verdict<Kind>(out, sol), expected);
-        EXPECT_EQ(run_verdict<Kind>(sol, out), expected);
-        EXPECT_EQ(reference_verdict<Kind>(out, sol), expected);
-    }
-}
-
 TEST(TextVerdicts, LinesAreCutOfTheirTrailingWhiteSpaceOnly)
 {
     expect_verdicts<text_kind>({
@@ -90,7 +75,7 @@ TEST(TextVerdicts, LinesAreCutOfTheirTrailingWhiteSpaceOnly)
         {"a\0\n"s, "a\n", wrong},
         {"1\n\n\nx", "1\n\n\n", wrong},
         {"Yes\n", "yes\n", wrong},
-    });
+    }, sides::swapped_too);
 }
 
 TEST(ByteVerdicts, TheSameBytesAndNothingElse)
@@ -104,7 +89,7 @@ TEST(ByteVerdicts, TheSameBytesAndNothingElse)
         {"", "", accepted_verdict},
         {"", "\n", wrong},
         {"\xef\xbb\xbfx", "x", wrong},
-    });
+    }, sides::swapped_too);
 }
 
 TEST(MixedVerdicts, AnAnswersDecimalIsANumberAndAnythingElseAWord)
@@ -131,7 +116,7 @@ TEST(MixedVerdicts, AnAnswersDecimalIsANumberAndAnythingElseAWord)
         {"2.015838 10.079190", "2.015839\n10.079191", accepted_verdict},
         {"0.100000", "0.1000010000000000001", wrong},
         {"1 2", "1 2 3", wrong},
-    });
+    }, sides::swapped_too);
     expect_verdicts<mixed_case_kind_6>({
         {"case #1: 4.5000001", "Case #1: 4.5", accepted_verdict},
         {"INF", "inf", accepted_verdict},
@@ -139,7 +124,7 @@ TEST(MixedVerdicts, AnAnswersDecimalIsANumberAndAnythingElseAWord)
         {"0X10", "0x10", accepted_verdict},
         {"16", "0x10", wrong},
         {"\xc3\x89", "\xc3\xa9", wrong},
-    });
+    }, sides::swapped_too);
 }
 
 // A line held in part (LongTokens holds one to the reference wherever it

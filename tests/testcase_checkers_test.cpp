@@ -12,6 +12,7 @@
 #include "common/stream_reader.h"
 #include "fuzz/kind_references.h"
 #include "in_memory_run.h"
+#include "kind_verdicts.h"
 #include "marked_input.h"
 #include "memory_streams.h"
 #include "owned_reader.h"
@@ -73,22 +74,6 @@ TEST(CaseRead, AHeaderIsTheWordCaseAndTheTokenAfterIt)
     EXPECT_EQ(testcase_integer_kind::read_value(in, value), not_a_value);
 }
 
-struct verdict_case {
-    std::string out, sol;
-    verdict expected;
-};
-
-template <class Kind>
-void expect_verdicts(const std::vector<verdict_case>& cases)
-{
-    for (const auto& [out, sol, expected] : cases) {
-        SCOPED_TRACE("\"" + printable(out) + "\" against \"" + printable(sol) + "\"");
-        EXPECT_EQ(run_verdict<Kind>(out, sol), expected);
-        EXPECT_EQ(run_verdict<Kind>(sol, out), expected);
-        EXPECT_EQ(reference_verdict<Kind>(out, sol), expected);
-    }
-}
-
 TEST(CaseVerdicts, CasesNumberedFromOneInOrder)
 {
     expect_verdicts<testcase_token_kind>({
@@ -111,7 +96,7 @@ TEST(CaseVerdicts, CasesNumberedFromOneInOrder)
         {"Case #1: Case#1:\n", "Case #1: Case#1:\n", accepted_verdict},
         {"Case #1: case #2:\n", "Case #1: case #2:\n", accepted_verdict},
         {"Case #1: A\n", "Case #1: a\n", wrong},
-    });
+    }, sides::swapped_too);
     expect_verdicts<testcase_integer_kind>({
         {"Case #1: 007 -0\nCase #2: +5", "Case #1: 7 0\nCase #2: 5", accepted_verdict},
         {"Case #1: 7\nCase #2: 5x", "Case #1: 7\nCase #2: 5y", accepted_verdict},
@@ -119,12 +104,12 @@ TEST(CaseVerdicts, CasesNumberedFromOneInOrder)
         {"Case #1: 12Case #2: 5", "Case #1: 12\nCase #2: 5", wrong},
         {"Case #1: 9223372036854775807", "Case #1: 9223372036854775807", accepted_verdict},
         {"Case #1: 1 2", "Case #1: 1\nCase #2: 2", wrong},
-    });
+    }, sides::swapped_too);
     expect_verdicts<testcase_relative_kind_6>({
         {"Case #1: 4.5000001\n", "Case #1: 4.5\n", accepted_verdict},
         {"Case #1: 4.5\n", "Case #1: 3.5\n", wrong},
         {"Case #1: 1e5 -0\nCase #2:\n", "Case #1: 100000.1 0\nCase #2:", accepted_verdict},
-    });
+    }, sides::swapped_too);
 }
 
 // A file of `cases` cases, each a header on a line and `values` numbers.

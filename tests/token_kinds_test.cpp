@@ -17,6 +17,7 @@
 #include "fuzz/kind_references.h"
 #include "linecmp/line_kind.h"
 #include "in_memory_run.h"
+#include "kind_verdicts.h"
 #include "marked_input.h"
 #include "memory_streams.h"
 #include "owned_reader.h"
@@ -90,21 +91,6 @@ TEST(LineRead, LineEndsCountTheLineFeedsUpToTheNextToken)
     }
 }
 
-struct verdict_case {
-    std::string out, sol;
-    verdict expected;
-};
-
-template <class Kind>
-void expect_verdicts(const std::vector<verdict_case>& cases)
-{
-    for (const auto& [out, sol, expected] : cases) {
-        SCOPED_TRACE("\"" + printable(out) + "\" against \"" + printable(sol) + "\"");
-        EXPECT_EQ(run_verdict<Kind>(out, sol), expected);
-        EXPECT_EQ(reference_verdict<Kind>(out, sol), expected);
-    }
-}
-
 constexpr verdict accepted = verdict::accepted;
 constexpr verdict wrong = verdict::wrong_answer;
 
@@ -123,7 +109,7 @@ TEST(TokenVerdicts, BytesAreComparedAsTheyAre)
         {"\xa0", "", wrong},
         {"", " \n\n ", accepted},
         {"a b", "a b c", wrong},
-    });
+    }, sides::as_given);
 }
 
 TEST(CaseVerdicts, OnlyAsciiLettersHaveACase)
@@ -140,7 +126,7 @@ TEST(CaseVerdicts, OnlyAsciiLettersHaveACase)
         {std::string(40, 'Q') + "z", std::string(40, 'q') + "y", wrong},
         {std::string(20, 'a') + "[", std::string(20, 'A') + "{", wrong},
         {std::string(20, 'a') + "@", std::string(20, 'A') + "`", wrong},
-    });
+    }, sides::as_given);
 }
 
 TEST(YesNoVerdicts, TheOutTokenMustBeAnAnswer)
@@ -157,7 +143,7 @@ TEST(YesNoVerdicts, TheOutTokenMustBeAnAnswer)
         {"yes", "maybe", wrong},
         {"yes", "", wrong},
         {"", "", accepted},
-    });
+    }, sides::as_given);
     // Where both files read alike, a token that is no answer is still wrong.
     std::string answers;
     for (int i = 0; i < 2000; ++i)
@@ -175,7 +161,7 @@ TEST(YesNoVerdicts, TheOutTokenMustBeAnAnswer)
         const std::string text = answers + std::string(shift, '\n') + "YeS no\n" + answers;
         alike.push_back({text, text, accepted});
     }
-    expect_verdicts<yes_no_kind>(alike);
+    expect_verdicts<yes_no_kind>(alike, sides::as_given);
 }
 
 TEST(LineVerdicts, LinesPairUpAsSequencesOfTokens)
@@ -195,7 +181,7 @@ TEST(LineVerdicts, LinesPairUpAsSequencesOfTokens)
         {"", "\n\n \n", accepted},
         {"x\n", "x\ny", wrong},
         {"a\0"s, "a", wrong},
-    });
+    }, sides::as_given);
 }
 
 // Tokens of every length about the buffer's capacity and multiples of it,
