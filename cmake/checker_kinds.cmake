@@ -45,36 +45,39 @@ set(special_judge_protocols ${checker_protocols} two_line)
 # of every kind, with their DOMjudge zip and Kattis package folder.
 set(kattis_only_programs defaultcmp)
 
+# The kinds of a family that add_checkers_over_kinds made (src/CMakeLists.txt),
+# PREFIX_checker_programs and PREFIX_relative_checker_programs, in FOLDER:
+# each program's the kind that its definition names, declared in HEADER,
+# each relative one's RELATIVE_KIND<tolerances>, declared in RELATIVE_HEADER,
+# with the tolerances that its definitions name as relcmp's do; all built in
+# LIBRARY.
+function(set_kinds_over_kinds folder prefix header relative_kind relative_header library)
+    string(TOUPPER "${folder}_KIND" definition)
+    foreach(program IN LISTS ${prefix}_checker_programs)
+        get_target_property(definitions ${program} COMPILE_DEFINITIONS)
+        string(REGEX REPLACE "^${definition}=" "" kind "${definitions}")
+        set(${program}_kind "${kind}" PARENT_SCOPE)
+        set(${program}_kind_header ${header} PARENT_SCOPE)
+        set(${program}_kind_library ${library} PARENT_SCOPE)
+    endforeach()
+    foreach(program IN LISTS ${prefix}_relative_checker_programs)
+        set(${program}_kind "${relative_kind}<tolerances{{RELCMP_ABSOLUTE_SIGNIFICAND, RELCMP_ABSOLUTE_EXPONENT}, \
+{RELCMP_RELATIVE_SIGNIFICAND, RELCMP_RELATIVE_EXPONENT}}>" PARENT_SCOPE)
+        set(${program}_kind_header ${relative_header} PARENT_SCOPE)
+        set(${program}_kind_library ${library} PARENT_SCOPE)
+    endforeach()
+endfunction()
+
 # The checkers of values in any order (src/sortedcmp), each kind in
 # sortedcmp/sorted_kinds.h and built in the library sorted_kinds; the
 # relative-tolerance ones take their tolerances as relcmp's do.
 list(APPEND checker_programs ${sorted_checker_programs} ${sorted_relative_checker_programs})
-foreach(program IN LISTS sorted_checker_programs)
-    get_target_property(definitions ${program} COMPILE_DEFINITIONS)
-    string(REGEX REPLACE "^SORTEDCMP_KIND=" "" ${program}_kind "${definitions}")
-    set(${program}_kind_header sortedcmp/sorted_kinds.h)
-    set(${program}_kind_library sorted_kinds)
-endforeach()
-foreach(program IN LISTS sorted_relative_checker_programs)
-    set(${program}_kind "sorted_relative_kind<tolerances{{RELCMP_ABSOLUTE_SIGNIFICAND, RELCMP_ABSOLUTE_EXPONENT}, \
-{RELCMP_RELATIVE_SIGNIFICAND, RELCMP_RELATIVE_EXPONENT}}>")
-    set(${program}_kind_header sortedcmp/sorted_relative_kind.h)
-    set(${program}_kind_library sorted_kinds)
-endforeach()
+set_kinds_over_kinds(sortedcmp sorted sortedcmp/sorted_kinds.h sorted_relative_kind sortedcmp/sorted_relative_kind.h
+    sorted_kinds)
 
 # The checkers of `Case #i:` answers (src/testcasecmp), each kind in
 # testcasecmp/testcase_kinds.h over the kind of tokencmp, exactcmp or a
-# relative-tolerance checker, whose tolerances it takes as relcmp's do.
+# relative-tolerance checker.
 list(APPEND checker_programs ${testcase_checker_programs} ${testcase_relative_checker_programs})
-foreach(program IN LISTS testcase_checker_programs)
-    get_target_property(definitions ${program} COMPILE_DEFINITIONS)
-    string(REGEX REPLACE "^TESTCASECMP_KIND=" "" ${program}_kind "${definitions}")
-    set(${program}_kind_header testcasecmp/testcase_kinds.h)
-    set(${program}_kind_library testcase_kinds)
-endforeach()
-foreach(program IN LISTS testcase_relative_checker_programs)
-    set(${program}_kind "testcase_relative_kind<tolerances{{RELCMP_ABSOLUTE_SIGNIFICAND, RELCMP_ABSOLUTE_EXPONENT}, \
-{RELCMP_RELATIVE_SIGNIFICAND, RELCMP_RELATIVE_EXPONENT}}>")
-    set(${program}_kind_header testcasecmp/testcase_kinds.h)
-    set(${program}_kind_library testcase_kinds)
-endforeach()
+set_kinds_over_kinds(testcasecmp testcase testcasecmp/testcase_kinds.h testcase_relative_kind
+    testcasecmp/testcase_kinds.h testcase_kinds)
