@@ -221,14 +221,19 @@ TEST(KattisProtocol, LinesAndTokensFromAPipe)
     expect_protocol_runs("kattis", "linecmp", cases);
 }
 
+// testlib's `program` on the two texts, each from a pipe.
+checker_run testlib_from_two_pipes(const std::string& program, const std::string& out, const std::string& sol)
+{
+    const scratch_folder folder;
+    return run_checker("/bin/bash", {"-c", "exec \"$0\" in <(cat \"$1\") <(cat \"$2\")", protocol_program("testlib", program),
+                                     folder.write_file("out", out), folder.write_file("sol", sol)});
+}
+
 TEST(TestlibProtocol, LinesAndTokensFromTwoPipes)
 {
     for (const line_message& expected : line_messages()) {
         SCOPED_TRACE(expected.name);
-        const scratch_folder folder;
-        const checker_run run = run_checker(
-            "/bin/bash", {"-c", "exec \"$0\" in <(cat \"$1\") <(cat \"$2\")", protocol_program("testlib", "linecmp"),
-                          folder.write_file("out", expected.out), folder.write_file("sol", expected.sol)});
+        const checker_run run = testlib_from_two_pipes("linecmp", expected.out, expected.sol);
         EXPECT_EQ(run.exit_status, 1);
         EXPECT_EQ(run.standard_error, "wrong answer " + expected.message + "\n");
     }
@@ -312,10 +317,7 @@ TEST(TestlibProtocol, CasesFromTwoPipes)
 {
     for (const case_message& expected : case_messages()) {
         SCOPED_TRACE(expected.name);
-        const scratch_folder folder;
-        const checker_run run = run_checker(
-            "/bin/bash", {"-c", "exec \"$0\" in <(cat \"$1\") <(cat \"$2\")", protocol_program("testlib", expected.program),
-                          folder.write_file("out", expected.out), folder.write_file("sol", expected.sol)});
+        const checker_run run = testlib_from_two_pipes(expected.program, expected.out, expected.sol);
         EXPECT_EQ(run.exit_status, expected.testlib_status);
         EXPECT_EQ(run.standard_error, std::string(expected.verdict_words) + " " + expected.message + "\n");
     }
