@@ -313,8 +313,11 @@ TEST(KattisProtocol, AnswerThatMatchesNothingIsAWrongAnswer)
         {"sol neither", "yes", "perhaps", {"in", "{sol}", "{feedback}"}, 43, "", "", input::out_piped,
          {{"feedback/judgemessage.txt", "wrong answer: the answer's 1st token is neither yes nor no: 'perhaps'\n"}}},
     });
+    // CMS's run is watched only for how it ended, which takes a token that
+    // matches nothing for a pair that differs: the same words.
     expect_protocol_runs("cms", "yesnocmp", {
         {"sol neither", "yes", "perhaps", {"in", "{sol}", "{out}"}, 0, "translate:wrong\n", "0.0\n"},
+        {"out neither", "yes maybe", "yes no", {"in", "{sol}", "{out}"}, 0, "translate:wrong\n", "0.0\n"},
     });
 }
 

@@ -114,6 +114,22 @@ run_outcome run_and_tell(const named_files& files)
         return pairs_run_told<Kind>(files);
 }
 
+// A protocol whose message tells the judgement alone (CMS's) says so.
+template <class Protocol>
+concept tells_judgement_only = Protocol::tells_judgement_only;
+
+// The run over the two files, told as far as `Protocol`'s message needs: a
+// pair run of a protocol that tells the judgement alone is made once,
+// watched only for how it ended, from files and pipes alike.
+template <class Kind, class Protocol>
+run_outcome run_for(const named_files& files)
+{
+    if constexpr (tells_judgement_only<Protocol> && !any_order_kind<Kind>)
+        return ended_run<Kind>(files);
+    else
+        return run_and_tell<Kind>(files);
+}
+
 // The files that `protocol` names, compared and told. A Protocol opens the
 // files its command line names (open_files) and words an outcome (told, and
 // unwritten where that cannot be written); it is no part of the pair loop.
@@ -124,7 +140,7 @@ int run_protocol(const Protocol& protocol)
     const named_files files = protocol.open_files();
     if (files.failure)
         return tell_judge(protocol, *files.failure, files);
-    return tell_judge(protocol, run_and_tell<Kind>(files), files);
+    return tell_judge(protocol, run_for<Kind, Protocol>(files), files);
 }
 
 // The whole program, `program` by name, the Protocol made from the command
