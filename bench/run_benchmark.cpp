@@ -368,9 +368,12 @@ struct late_difference_workload {
     const char* checker;
 };
 
+// Files in another layout too, where the last look comes a few dozen pairs
+// before the end, rather than a stretch.
 constexpr late_difference_workload late_difference_workloads[] = {
-    {"wide_integers", "exactcmp"}, {"fixed_reals", "nearcmp"}, {"words", "tokencmp"},
-    {"lines", "linecmp"},          {"answers", "yesnocmp"},
+    {"wide_integers", "exactcmp"}, {"integers_in_other_layout", "exactcmp"}, {"fixed_reals", "nearcmp"},
+    {"words", "tokencmp"},         {"words_in_other_layout", "tokencmp"},    {"lines", "linecmp"},
+    {"answers", "yesnocmp"},
 };
 
 // Each protocol's exit status for an accepted run and for a wrong answer.

@@ -1,7 +1,10 @@
 // Each judge's protocol as the judge sees it: every outcome of the run, every
 // failure, the report file or feedback folder, standard input, and arguments
 // past the protocol's own, in one table per protocol.
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,142 @@ TEST(TestlibProtocol, ValuesThatMatchNothing)
         {"NUL is a byte like any other", std::string("a\0xyz", 5), "a", files, 1,
          "wrong answer 1st values differ - expected: 'a', found: 'a\\x00xyz'\n"},
     });
+}
+
+// A difference found late, where a run of two files that can be read again
+// is taken up again from its last look, with the pairs before counted in
+// the answer's bytes: its message is the one that a run of two pipes, read
+// once and watched in full, gives, and the one written here. In the last
+// buffer, at a buffer's first byte, in a token across a refill, after files
+// in two layouts (where a look comes every few dozen pairs), after tokens
+// longer than a buffer (which the count does not take, and the run is made
+// again from the start), after tokens that hold two numbers each ("1-2",
+// which a count of tokens would take for one value), and in lines whose
+// count runs past the last look.
+struct late_difference {
+    const char* program;
+    const char* name;
+    std::string out;
+    std::string sol;
+    std::string message;
+    // From pipes, where it differs: a token that began before the buffer
+    // is echoed from what the buffer holds of it.
+    std::optional<std::string> from_pipes = std::nullopt;
+};
+
+std::vector<late_difference> late_differences()
+{
+    const auto repeated = [](const std::string& text, int times) {
+        std::string all;
+        for (int i = 0; i < times; ++i)
+            all += text;
+        return all;
+    };
+    std::string words;
+    std::string words_by_lines;
+    std::string numbers;
+    std::string numbers_by_lines;
+    for (int word = 1; word <= 100'000; ++word) {
+        words += "w" + std::to_string(word) + " ";
+        words_by_lines += "w" + std::to_string(word) + (word % 7 == 0 ? "\n\n" : "\t");
+        numbers += std::to_string(word * 37) + " ";
+        numbers_by_lines += std::to_string(word * 37) + (word % 5 == 0 ? "\n" : "  ");
+    }
+    // 98,304 tokens of two bytes with their white space: the next token's
+    // first byte is the first of the reader's fourth fill.
+    const std::string three_fills = repeated("a ", 3 * 32 * 1024);
+    // A token of 200 bytes whose first 100 end the reader's third fill.
+    const std::string long_word(200, 'q');
+    const std::string across_fill = repeated("a ", 3 * 32 * 1024 - 50) + long_word;
+    const std::string longer_than_a_buffer = std::string(100'000, 'x') + " ";
+    std::string lines;
+    for (int line = 1; line <= 30'000; ++line)
+        lines += std::to_string(line) + (line % 4 == 0 ? "\n\n" : " x y\n");
+    std::string long_line;
+    for (int token = 1; token <= 60'000; ++token)
+        long_line += "t" + std::to_string(token) + " ";
+    std::string text_lines;
+    for (int line = 1; line <= 50'000; ++line)
+        text_lines += "line " + std::to_string(line) + "  \n";
+    return {
+        {"tokencmp", "in the last buffer", words + "x\n", words + "y\n",
+         "wrong answer 100001st values differ - expected: 'y', found: 'x'"},
+        {"tokencmp", "at a buffer's first byte", three_fills + "x", three_fills + "y",
+         "wrong answer 98305th values differ - expected: 'y', found: 'x'",
+         "wrong answer 98305th values differ - expected: '...y', found: '...x'"},
+        {"tokencmp", "in a token across a refill", across_fill + "1", across_fill + "2",
+         "wrong answer 98255th values differ - expected: '" + long_word.substr(0, 64) + "...', found: '" +
+             long_word.substr(0, 64) + "...'",
+         "wrong answer 98255th values differ - expected: '..." + long_word.substr(0, 64) + "...', found: '..." +
+             long_word.substr(0, 64) + "...'"},
+        {"tokencmp", "after files in two layouts", words_by_lines + "x", words + "y",
+         "wrong answer 100001st values differ - expected: 'y', found: 'x'"},
+        {"tokencmp", "the output ends after two layouts", words_by_lines, words + "y",
+         "wrong answer the output ended at the 100001st value - expected: 'y'"},
+        {"tokencmp", "after tokens longer than a buffer", repeated(longer_than_a_buffer, 5) + "a",
+         repeated(longer_than_a_buffer, 5) + "b", "wrong answer 6th values differ - expected: 'b', found: 'a'"},
+        {"casecmp", "after words in another case", words + "x", words_by_lines + "Y",
+         "wrong answer 100001st values differ - expected: 'Y', found: 'x'"},
+        {"exactcmp", "after numbers in two layouts", numbers_by_lines + "5", numbers + "6",
+         "wrong answer 100001st values differ - expected: '6', found: '5'"},
+        {"exactcmp", "after tokens of two numbers", repeated("1-2 ", 60'000) + "5", repeated("1-2 ", 60'000) + "6",
+         "wrong answer 120001st values differ - expected: '6', found: '5'"},
+        {"exactcmp", "text after numbers", numbers + "x", numbers + "6",
+         "wrong output format the 100001st value is missing - expected: '6', found text that is not a value: 'x'"},
+        {"nearcmp", "after reals with exponents", repeated("1.5e3 -2e-2 ", 40'000) + "0.5",
+         repeated("1.5e3 -2e-2 ", 40'000) + "0.7", "wrong answer 80001st values differ - expected: '0.7', found: '0.5'"},
+        {"yesnocmp", "after answers", repeated("yes NO ", 50'000) + "maybe", repeated("Yes no ", 50'000) + "no",
+         "wrong output format the 100001st token is neither yes nor no - expected: 'no', found: 'maybe'"},
+        {"linecmp", "in lines past the last look", lines + "a b c\n", lines + "a b d\n",
+         "wrong answer line 37501, 3rd tokens differ - expected: 'd', found: 'c'"},
+        {"linecmp", "in a line across many buffers", lines + long_line + "x\n", lines + long_line + "y\n",
+         "wrong answer line 37501, 60001st tokens differ - expected: 'y', found: 'x'"},
+        {"linecmp", "a line's end across many buffers", lines + long_line + "\nz\n", lines + long_line + "y\n",
+         "wrong answer line 37501: expected 60001st token 'y', found end of line"},
+        {"textcmp", "after lines cut of their white space", text_lines + "last\n", text_lines + "lost\n",
+         "wrong answer 50001st values differ - expected: 'lost\\x0a', found: 'last\\x0a'"},
+        {"bytecmp", "after bytes", text_lines + "a", text_lines + "b",
+         "wrong answer 638895th values differ - expected: 'b', found: 'a'"},
+    };
+}
+
+TEST(TestlibProtocol, LateDifferences)
+{
+    for (const late_difference& expected : late_differences()) {
+        SCOPED_TRACE(std::string(expected.program) + ": " + expected.name);
+        const scratch_folder folder;
+        const std::string out = folder.write_file("out", expected.out).string();
+        const std::string sol = folder.write_file("sol", expected.sol).string();
+        const std::string program = protocol_program("testlib", expected.program);
+        const checker_run from_files = run_checker(program, {"in", out, sol});
+        EXPECT_EQ(from_files.standard_error, expected.message + "\n");
+        const checker_run from_pipes =
+            run_checker("/bin/bash", {"-c", "exec \"$0\" in <(cat \"$1\") <(cat \"$2\")", program, out, sol});
+        EXPECT_EQ(from_pipes.standard_error, expected.from_pipes.value_or(expected.message) + "\n");
+        EXPECT_EQ(from_files.exit_status, from_pipes.exit_status);
+    }
+}
+
+// A late difference reads the files once and the answer's bytes before the
+// last look once more, a few buffers besides; CMS's run reads each file once.
+TEST(TestlibProtocol, LateDifferenceReadsEachFileOnceMore)
+{
+    std::string words;
+    for (int word = 1; word <= 200'000; ++word)
+        words += "w" + std::to_string(word) + " ";
+    const scratch_folder folder;
+    const std::string out = folder.write_file("out", words + "x").string();
+    const std::string sol = folder.write_file("sol", words + "y").string();
+    const std::uint64_t both = 2 * words.size() + 2;
+    const std::uint64_t few_buffers = 4 * 64 * 1024;
+    const checker_run testlib = run_checker(protocol_program("testlib", "tokencmp"), {"in", out, sol});
+    EXPECT_EQ(testlib.exit_status, 1);
+    ASSERT_TRUE(testlib.bytes_read.has_value());
+    EXPECT_LT(*testlib.bytes_read, both + words.size() + few_buffers);
+    const checker_run cms = run_checker(protocol_program("cms", "tokencmp"), {"in", sol, out});
+    EXPECT_EQ(cms.standard_output, "0.0\n");
+    ASSERT_TRUE(cms.bytes_read.has_value());
+    EXPECT_LT(*cms.bytes_read, both + few_buffers);
 }
 
 // linecmp's messages name the line where the files differ and the token
@@ -402,8 +541,11 @@ TEST(KattisProtocol, AnswerThatMatchesNothingIsAWrongAnswer)
         {"sol neither", "yes", "perhaps", {"in", "{sol}", "{feedback}"}, 43, "", "", input::out_piped,
          {{"feedback/judgemessage.txt", "wrong answer: the answer's 1st token is neither yes nor no: 'perhaps'\n"}}},
     });
+    // CMS's run is watched only for how it ended, which takes a token that
+    // matches nothing for a pair that differs: the same words.
     expect_protocol_runs("cms", "yesnocmp", {
         {"sol neither", "yes", "perhaps", {"in", "{sol}", "{out}"}, 0, "translate:wrong\n", "0.0\n"},
+        {"out neither", "yes maybe", "yes no", {"in", "{sol}", "{out}"}, 0, "translate:wrong\n", "0.0\n"},
     });
 }
 

@@ -1,7 +1,8 @@
 // The count of values in a stretch that both files hold alike, which a run
 // that counts pairs takes in place of reading the stretch, is the number of
 // reads that the kind makes there, on random texts of tokens, white space and
-// line ends of every kind.
+// line ends of every kind; and so is the count of their line feeds.
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "casecmp/case_kind.h"
 #include "common/scanning.h"
 #include "common/value_kind.h"
+#include "common/values_in_stretch.h"
 #include "linecmp/line_kind.h"
 #include "memory_streams.h"
 #include "owned_reader.h"
@@ -56,6 +58,8 @@ TEST(ValuesInStretch, CountsTheKindsReads)
         const std::string before = after_token ? "q" : "q\n";
         ASSERT_EQ(line_kind::values_in_alike(text.data(), length),
                   values_read<line_kind>(before + text) - (after_token ? 1 : 2));
+        // The lines that a place lies past, for linecmp's messages.
+        ASSERT_EQ(line_feeds_in(text.data(), length), static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n')));
     }
 }
 

@@ -143,6 +143,16 @@ void tell_last_values(Observer& observer, const Value& out_value, const Value& s
         observer.after_last_values(out_value, sol_value);
 }
 
+// Tells an observer that asks for it where both readers stand before a look
+// for a stretch that reads alike: where each file's next read begins, every
+// pair before having matched.
+template <class Observer, class Stream>
+void tell_look(Observer& observer, const Stream& out, const Stream& sol)
+{
+    if constexpr (requires { observer.before_look(out, sol); })
+        observer.before_look(out, sol);
+}
+
 // Whether the value that one side's read gave where the other side's file
 // ended stands for the end, by the kind's rule (see values_may_stand_for_end);
 // never for a kind without one.
@@ -176,8 +186,10 @@ verdict compare_streams(Stream& out, Stream& sol, Observer&& observer = Observer
     int pairs_until_look = 1;
     for (;;) {
         if constexpr (std::derived_from<Stream, stream_reader>) {
-            if (--pairs_until_look == 0)
+            if (--pairs_until_look == 0) {
+                tell_look(observer, out, sol);
                 pairs_until_look = read_alike<Kind>(out, sol, observer, state);
+            }
             // Where nobody hears of the pairs, the kind reads what it can of
             // them at a time, up to the next look; the pair that stopped it
             // is read below.

@@ -14,7 +14,7 @@ namespace {
 // they lie within the stretch, then 16-byte ones, for which the 16 bytes
 // before p must be readable (see stream_reader::front_padding).
 template <class Blocks>
-std::ptrdiff_t last_token_end(const char* p, std::ptrdiff_t length)
+std::ptrdiff_t last_token_end_in(const char* p, std::ptrdiff_t length)
 {
     // Each block ends one byte inside the one after it, so that every byte is
     // seen beside the byte before it.
@@ -72,10 +72,10 @@ std::ptrdiff_t same_bytes_length(const char* a, const char* b, std::ptrdiff_t av
 std::ptrdiff_t identical_stretch(const char* a, const char* b, std::ptrdiff_t available)
 {
     return with_chosen_blocks(
-        [=]<class Blocks>(Blocks) { return last_token_end<Blocks>(a, same_length<Blocks>(a, b, available)); });
+        [=]<class Blocks>(Blocks) { return last_token_end_in<Blocks>(a, same_length<Blocks>(a, b, available)); });
 }
 
-std::ptrdiff_t last_token_end_within(const char* p, std::ptrdiff_t length)
+std::ptrdiff_t last_token_end(const char* p, std::ptrdiff_t length)
 {
-    return with_chosen_blocks([=]<class Blocks>(Blocks) { return last_token_end<Blocks>(p, length); });
+    return with_chosen_blocks([=]<class Blocks>(Blocks) { return last_token_end_in<Blocks>(p, length); });
 }

@@ -17,7 +17,9 @@ std::ptrdiff_t same_bytes_length(const char* a, const char* b, std::ptrdiff_t av
 // bytes before a must be readable (see stream_reader::front_padding).
 std::ptrdiff_t identical_stretch(const char* a, const char* b, std::ptrdiff_t available);
 
-// The offset of the last token's end within the `length` bytes from p: a read
-// that starts before it ends at it or sooner. 0 for none. The 16 bytes
-// before p must be readable, as for identical_stretch.
-std::ptrdiff_t last_token_end_within(const char* p, std::ptrdiff_t length);
+// The offset from p, below `length`, of the last byte that is white space
+// and follows a byte that is not, which ends a token: where a stretch of one
+// file's bytes that begins where a read begins may end for a count of its
+// values (values_in_stretch.h); a read that starts before it ends at it or
+// sooner. 0 when there is none. The 16 bytes before p must be readable.
+std::ptrdiff_t last_token_end(const char* p, std::ptrdiff_t length);

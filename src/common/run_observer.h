@@ -29,8 +29,10 @@ struct silent_observer {
 // the stretch's bytes in the out reader's buffer, instead of each read, if it
 // asks for that. Any observer may also ask for
 // after_last_reads(out_result, sol_result), the two reads that ended the run
-// without a pair of values, and for after_last_values(out, sol), the values
-// that the run's last reads stored, once it has ended.
+// without a pair of values, for after_last_values(out, sol), the values
+// that the run's last reads stored, once it has ended, and for
+// before_look(out, sol), the readers before each look for a stretch that
+// reads alike, each where its file's next read begins.
 template <class Observer>
 concept blind_to_values = std::derived_from<Observer, silent_observer>;
 

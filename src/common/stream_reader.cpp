@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-stream_reader::stream_reader(std::FILE* stream, buffer& storage)
-    : stream_(stream), buffer_(storage.bytes + front_padding), next_(buffer_), end_(buffer_)
+stream_reader::stream_reader(std::FILE* stream, buffer& storage, std::uint64_t offset)
+    : stream_(stream), buffer_(storage.bytes + front_padding), next_(buffer_), end_(buffer_), bytes_before_buffer_(offset)
 {
     // Before the first fill the reader is empty, and the padding follows it.
     std::memset(storage.bytes, 0, front_padding + padding);

@@ -24,8 +24,10 @@ public:
     };
 
     // Reads `stream` into `storage`, which must outlive the reader and serve
-    // no other reader meanwhile.
-    stream_reader(std::FILE* stream, buffer& storage);
+    // no other reader meanwhile. `offset` is what offset() tells before the
+    // first byte, for a reader that takes up a stream where an earlier
+    // reader of it stood, so that both tell the same places alike.
+    stream_reader(std::FILE* stream, buffer& storage, std::uint64_t offset = 0);
     stream_reader(const stream_reader&) = delete;
     stream_reader& operator=(const stream_reader&) = delete;
 

@@ -95,6 +95,13 @@ concept tells_self_matches_of_stretches = requires(const char* begin) {
     { Kind::values_in_alike(begin, std::ptrdiff_t{}) } -> std::convertible_to<std::uint64_t>;
 };
 
+// A kind where not every value matches itself, but every read gives a whole
+// token, says so: reads_whole_tokens. Where every read gave a value, its
+// values are then the tokens, whatever they hold, which a count of them by
+// their bytes alone may take (values_in_alike, without all_match_themselves).
+template <class Kind>
+concept reads_whole_tokens = Kind::reads_whole_tokens;
+
 // A kind where every read that starts inside a stretch that reads alike gives
 // a value that matches itself (any token is a value) says so; where nobody
 // watches the values, the run passes such a stretch whole, without reading it

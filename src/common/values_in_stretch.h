@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "block_scanners.h"
 #include "scanning.h"
@@ -63,6 +64,30 @@ std::uint64_t values_in(const char* p, std::ptrdiff_t length)
     return count;
 }
 
+// The line feeds in [p, p + length), the last few bytes in 64 of their own
+// after which NULs stand.
+template <class Blocks>
+std::uint64_t line_feeds_in(const char* p, std::ptrdiff_t length)
+{
+    constexpr int width = Blocks::size;
+    const auto line_feeds_at = [](const char* at) {
+        std::uint64_t line_feeds = 0;
+        for (int block = 0; block < 64 / width; ++block)
+            line_feeds |= static_cast<std::uint64_t>(Blocks::bytes_equal_to(at + width * block, '\n')) << (width * block);
+        return static_cast<std::uint64_t>(Blocks::set_bits(line_feeds));
+    };
+    const char* const end = p + length;
+    std::uint64_t count = 0;
+    for (; end - p >= 64; p += 64)
+        count += line_feeds_at(p);
+    if (p < end) {
+        char last[64] = {};
+        std::memcpy(last, p, static_cast<std::size_t>(end - p));
+        count += line_feeds_at(last);
+    }
+    return count;
+}
+
 }  // namespace stretch_count_detail
 
 // The tokens in [p, p + length): runs of bytes that are not white space.
@@ -78,4 +103,12 @@ inline std::uint64_t line_values_in(const char* p, std::ptrdiff_t length)
 {
     return with_chosen_blocks(
         [=]<class Blocks>(Blocks) { return stretch_count_detail::values_in<true, Blocks>(p, length); });
+}
+
+// The line feeds in [p, p + length), for whoever must know the line where a
+// place lies.
+inline std::uint64_t line_feeds_in(const char* p, std::ptrdiff_t length)
+{
+    return with_chosen_blocks(
+        [=]<class Blocks>(Blocks) { return stretch_count_detail::line_feeds_in<Blocks>(p, length); });
 }

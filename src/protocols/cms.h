@@ -23,6 +23,11 @@ class cms_protocol {
 public:
     cms_protocol(int argc, char** argv);
 
+    // Its message tells the judgement alone, in the same words for every way
+    // that a run rejects (outcome_texts.cpp): how the run ended is all that
+    // it needs, and the run is watched for nothing more.
+    static constexpr bool tells_judgement_only = true;
+
     named_files open_files() const;
     // What the program gives the judge for `ended`, and the same given.
     protocol_message told(const run_outcome& ended) const;

@@ -1,7 +1,6 @@
 #include "line_place.h"
 
 #include <algorithm>
-#include <bit>
 #include <string>
 #include <string_view>
 
@@ -16,16 +15,6 @@ constexpr std::size_t count_chunk = 64 * 1024;
 
 }  // namespace
 
-std::uint64_t line_feeds_in(std::string_view bytes)
-{
-    std::uint64_t count = 0;
-    std::size_t at = 0;
-    for (; bytes.size() - at >= block_size; at += block_size)
-        count += static_cast<unsigned>(
-            std::popcount(equal_byte_flags(load_block(bytes.data() + at), _mm_set1_epi8('\n'))));
-    return count + static_cast<std::uint64_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(), '\n'));
-}
-
 std::optional<line_place> line_place_in(const file_reread& file, std::uint64_t offset)
 {
     line_place place;
@@ -39,7 +28,7 @@ std::optional<line_place> line_place_in(const file_reread& file, std::uint64_t o
             return std::nullopt;
         std::string_view bytes(chunk.data(), got);
         if (const std::size_t last = bytes.rfind('\n'); last != std::string_view::npos) {
-            place.line += line_feeds_in(bytes);
+            place.line += line_feeds_in(bytes.data(), static_cast<std::ptrdiff_t>(bytes.size()));
             tokens = 0;
             in_token = false;
             bytes.remove_prefix(last + 1);

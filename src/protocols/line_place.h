@@ -6,14 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <string_view>
 
 #include "common/stream_reader.h"
 #include "file_reread.h"
 #include "run_outcome.h"
-
-// How many line feeds `bytes` holds.
-std::uint64_t line_feeds_in(std::string_view bytes);
 
 // The line and the token within it of a read that begins at `offset` of the
 // reader's file, counted by reading the file again up to there.

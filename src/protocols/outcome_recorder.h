@@ -55,8 +55,15 @@ bool held_in_part(const Value& value)
 template <class Kind, bool counts_lines = false>
 class outcome_recorder : public silent_observer {
 public:
-    // Watches the run of these readers.
-    outcome_recorder(const stream_reader& out, const stream_reader& sol) : readers_{&out, &sol} {}
+    // Watches the run of these readers, where both files' next reads begin
+    // after `matched` pairs that matched: at their start, or where a run
+    // before was taken up again.
+    outcome_recorder(const stream_reader& out, const stream_reader& sol, std::uint64_t matched = 0)
+        : readers_{&out, &sol}, matched_(matched)
+    {
+        ends_[0][(matched_ + 1) & 1] = out.offset();
+        ends_[1][(matched_ + 1) & 1] = sol.offset();
+    }
 
     template <class Value>
     void after_read(stream_side side, const stream_reader& in, int result, const Value&)
@@ -145,7 +152,7 @@ public:
             const std::size_t last = bytes.rfind('\n');
             if (last == std::string_view::npos)
                 return;
-            lines_ended_ += line_feeds_in(bytes);
+            lines_ended_ += line_feeds_in(stretch, length);
             line_start_ = matched_ - tokens_in(stretch + last + 1, length - static_cast<std::ptrdiff_t>(last) - 1);
         }
     }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <sys/stat.h>
 
 #include "common/block_scanners.h"
@@ -18,6 +20,7 @@
 #include "run_end_observer.h"
 #include "run_outcome.h"
 #include "standard_streams.h"
+#include "values_before.h"
 
 // Where a regular file's reading begins, so that it can be read again from
 // there; -1 for anything else, such as a pipe.
@@ -43,15 +46,15 @@ inline stream_reader::buffer& sol_buffer()
     return buffer;
 }
 
-// One run over the files from where they stand, watched only for how it
-// ended. Each run is a function of its own, which the compiler builds as the
-// two-line program's run: with the reads put into the pair loop.
+// One run over the files from where they stand, watched by `end` only for
+// how it ended and where its last look was made. Each run is a function of
+// its own, which the compiler builds as the two-line program's run: with the
+// reads put into the pair loop.
 template <class Kind>
-[[gnu::noinline]] run_outcome ended_run(const named_files& files)
+[[gnu::noinline]] run_outcome ended_run(const named_files& files, run_end_observer& end)
 {
     stream_reader out(files.out, out_buffer());
     stream_reader sol(files.sol, sol_buffer());
-    run_end_observer end;
     run_outcome ended = end.outcome(compare_streams<Kind>(out, sol, end));
     ended.by_lines = reads_lines<Kind>;
     ended.by_cases = reads_cases<Kind>;
@@ -59,15 +62,44 @@ template <class Kind>
 }
 
 // The same, watched in full: the deciding pair's place and tokens too, and
-// with counts_lines, for a kind of lines, the lines that it passed.
+// with counts_lines, for a kind of lines, the lines that it passed. The run
+// takes the files up from where they stand, which is `from` of a run before,
+// after `matched` pairs that matched.
 template <class Kind, bool counts_lines = false>
-[[gnu::noinline]] run_outcome recorded_run(const named_files& files)
+[[gnu::noinline]] run_outcome recorded_run(const named_files& files, const run_place& from = {},
+                                           std::uint64_t matched = 0)
 {
-    stream_reader out(files.out, out_buffer());
-    stream_reader sol(files.sol, sol_buffer());
-    outcome_recorder<Kind, counts_lines> recorder(out, sol);
+    stream_reader out(files.out, out_buffer(), from.out_offset);
+    stream_reader sol(files.sol, sol_buffer(), from.sol_offset);
+    outcome_recorder<Kind, counts_lines> recorder(out, sol, matched);
     const verdict reached = compare_streams<Kind>(out, sol, recorder);
     return recorder.outcome(reached, files.out, out, files.sol, sol);
+}
+
+// The run that `ended` told of, over files that can be read again from
+// `out_start` and `sol_start`, made again watched in full where it must name
+// its deciding pair: taken up from `from`, its last look, with the pairs
+// before counted in the sol file's bytes (values_before.h), so that it reads
+// again only the stretch or the few pairs before the decision. A kind of
+// lines needs no count, as its message's line is counted in the file once
+// the run has ended (line_place.h). Where the pairs cannot be counted so,
+// it is made again from the start.
+template <class Kind>
+run_outcome told_again(const named_files& files, const run_outcome& ended, const run_place& from, off_t out_start,
+                       off_t sol_start)
+{
+    std::optional<std::uint64_t> matched = 0;
+    if constexpr (!reads_lines<Kind>) {
+        if (fseeko(files.sol, sol_start, SEEK_SET) != 0)
+            return ended;
+        stream_reader sol(files.sol, sol_buffer());
+        matched = values_before<Kind>(sol, from.sol_offset);
+    }
+    const run_place start = matched ? from : run_place{};
+    if (fseeko(files.out, out_start + static_cast<off_t>(start.out_offset), SEEK_SET) != 0 ||
+        fseeko(files.sol, sol_start + static_cast<off_t>(start.sol_offset), SEEK_SET) != 0)
+        return ended;
+    return recorded_run<Kind>(files, start, matched.value_or(0));
 }
 
 // The multiset run of a kind of values in any order, told in full: it reads
@@ -83,21 +115,23 @@ template <class Kind>
 // The pair run over the two files, told in full. Keeping where each read ends
 // costs the pair loop a store a read, so where both files can be read again,
 // the run is first watched only for how it ended, which is all that an
-// accepted run tells, and a run that must name its deciding pair and echo
-// its tokens is made again, watched in full: it reads the same bytes to the
-// same end. A pipe is read once, watched in full. A message of linecmp's
-// names a line, whose place is counted after the run in a file that can be
-// read again, and only where neither can, as the run goes.
+// accepted run tells, and for where it last looked for a stretch that reads
+// alike, which costs nothing a read; a run that must name its deciding pair
+// and echo its tokens is made again from there (told_again). A pipe is read
+// once, watched in full. A message of linecmp's names a line, whose place is
+// counted after the run in a file that can be read again, and only where
+// neither can, as the run goes.
 template <class Kind>
 run_outcome pairs_run_told(const named_files& files)
 {
     const off_t out_start = start_of_rereadable(files.out);
     const off_t sol_start = start_of_rereadable(files.sol);
     if (out_start >= 0 && sol_start >= 0) {
-        const run_outcome ended = ended_run<Kind>(files);
-        if (!echoes_tokens(ended.reached) || fseeko(files.out, out_start, SEEK_SET) != 0 ||
-            fseeko(files.sol, sol_start, SEEK_SET) != 0)
+        run_end_observer end;
+        const run_outcome ended = ended_run<Kind>(files, end);
+        if (!echoes_tokens(ended.reached))
             return ended;
+        return told_again<Kind>(files, ended, end.last_look(), out_start, sol_start);
     }
     if constexpr (reads_lines<Kind>)
         if (out_start < 0 && sol_start < 0)
@@ -115,6 +149,24 @@ run_outcome run_and_tell(const named_files& files)
         return pairs_run_told<Kind>(files);
 }
 
+// A protocol whose message tells the judgement alone (CMS's) says so.
+template <class Protocol>
+concept tells_judgement_only = Protocol::tells_judgement_only;
+
+// The run over the two files, told as far as `Protocol`'s message needs: a
+// pair run of a protocol that tells the judgement alone is made once,
+// watched only for how it ended, from files and pipes alike.
+template <class Kind, class Protocol>
+run_outcome run_for(const named_files& files)
+{
+    if constexpr (tells_judgement_only<Protocol> && !any_order_kind<Kind>) {
+        run_end_observer end;
+        return ended_run<Kind>(files, end);
+    } else {
+        return run_and_tell<Kind>(files);
+    }
+}
+
 // The files that `protocol` names, compared and told. A Protocol opens the
 // files its command line names (open_files) and words an outcome (told, and
 // unwritten where that cannot be written); it is no part of the pair loop.
@@ -125,7 +177,7 @@ int run_protocol(const Protocol& protocol)
     const named_files files = protocol.open_files();
     if (files.failure)
         return tell_judge(protocol, *files.failure, files);
-    return tell_judge(protocol, run_and_tell<Kind>(files), files);
+    return tell_judge(protocol, run_for<Kind, Protocol>(files), files);
 }
 
 // The whole program, `program` by name, the Protocol made from the command

@@ -186,10 +186,10 @@ struct case_block_kind {
     // whose header goes on past it.
     static std::ptrdiff_t alike_stretch_end(const char* stretch, std::ptrdiff_t same)
     {
-        std::ptrdiff_t end = last_token_end_within(stretch, same);
+        std::ptrdiff_t end = last_token_end(stretch, same);
         while (end >= 4 && case_block_detail::is_case_word(stretch + end - 4, stretch + end) &&
                (end == 4 || case_block_detail::is_white(stretch[end - 5])))
-            end = end == 4 ? 0 : last_token_end_within(stretch, end - 4);
+            end = end == 4 ? 0 : last_token_end(stretch, end - 4);
         return end;
     }
 

@@ -19,6 +19,7 @@ struct yes_no_kind {
 
     // After white space, a maximal run of bytes that are not white space.
     static int read_value(stream_reader& in, value_type& token) { return read_token(in, token); }
+    static constexpr bool reads_whole_tokens = true;
 
     // The out token is an answer, "yes" or "no" in any case, and the same as
     // the sol token once A-Z are taken as a-z: the sol token is then the same
