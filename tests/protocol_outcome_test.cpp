@@ -214,6 +214,9 @@ std::vector<late_difference> late_differences()
     std::string text_lines;
     for (int line = 1; line <= 50'000; ++line)
         text_lines += "line " + std::to_string(line) + "  \n";
+    std::string cases;
+    for (int number = 1; number <= 30'000; ++number)
+        cases += "Case #" + std::to_string(number) + ": a b\n";
     return {
         {"tokencmp", "in the last buffer", words + "x\n", words + "y\n",
          "wrong answer 100001st values differ - expected: 'y', found: 'x'"},
@@ -253,6 +256,8 @@ std::vector<late_difference> late_differences()
          "wrong answer 50001st values differ - expected: 'lost\\x0a', found: 'last\\x0a'"},
         {"bytecmp", "after bytes", text_lines + "a", text_lines + "b",
          "wrong answer 638895th values differ - expected: 'b', found: 'a'"},
+        {"testcasetokencmp", "in the last case", cases + "Case #30001: x\n", cases + "Case #30001: y\n",
+         "wrong answer case 30001, 1st values differ - expected: 'y', found: 'x'"},
     };
 }
 
