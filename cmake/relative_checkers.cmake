@@ -3,7 +3,8 @@
 # decimal such as 1e-6, 0.0001 or 2.5E-7, taken exactly. Every entry is
 # checked here, so that a mistyped tolerance stops the configure step rather
 # than building a checker with another rule.
-set(CHECKERS_RELATIVE_CHECKERS "relcmp6=1e-6,1e-6;relcmp4=1e-4,1e-4;relcmp9=1e-9,1e-9" CACHE STRING
+set(shipped_relative_checker_entries "relcmp6=1e-6,1e-6;relcmp4=1e-4,1e-4;relcmp9=1e-9,1e-9")
+set(CHECKERS_RELATIVE_CHECKERS "${shipped_relative_checker_entries}" CACHE STRING
     "Relative-tolerance checkers to build, each NAME=ABSOLUTE,RELATIVE: |P - J| <= ABSOLUTE or <= RELATIVE × |J|")
 
 # Splits the decimal `text` into a significand without trailing zeros and a
@@ -58,12 +59,27 @@ endfunction()
 # in relative_checker_page_table; and for each, the two numbers-among-words
 # checkers of the same tolerances from mixedcmp/main.cpp, one whose words keep
 # their case and one that ignores it, in mixed_checker_programs and
-# mixed_checker_page_table.
+# mixed_checker_page_table. The checkers that the tests and the benchmark
+# name, relcmp6, relcmp4 and relcmp9, are in shipped_relative_checker_names,
+# and in shipped_relative_checkers where they are built with the tolerances
+# they ship with, taken exactly as above.
 function(add_relative_checkers)
     set(names)
     set(table)
     set(mixed_names)
     set(mixed_table)
+    set(shipped_names)
+    set(shipped_rules)
+    foreach(entry IN LISTS shipped_relative_checker_entries)
+        string(REGEX MATCH "^([a-z0-9]+)=([^,]+),([^,]+)$" matched "${entry}")
+        set(name ${CMAKE_MATCH_1})
+        set(relative ${CMAKE_MATCH_3})
+        split_tolerance("${CMAKE_MATCH_2}" 18 absolute ABSOLUTE)
+        split_tolerance("${relative}" 0 relative RELATIVE)
+        list(APPEND shipped_names ${name})
+        list(APPEND shipped_rules "${name}:${ABSOLUTE_SIGNIFICAND}e${ABSOLUTE_EXPONENT}:${RELATIVE_SIGNIFICAND}e${RELATIVE_EXPONENT}")
+    endforeach()
+    set(shipped)
     foreach(entry IN LISTS CHECKERS_RELATIVE_CHECKERS)
         if(NOT entry MATCHES "^([a-z][a-z0-9_-]*)=([^,]+),([^,]+)$")
             message(FATAL_ERROR "CHECKERS_RELATIVE_CHECKERS: '${entry}' is not NAME=ABSOLUTE,RELATIVE")
@@ -77,6 +93,10 @@ function(add_relative_checkers)
         split_tolerance("${absolute}" 18 absolute ABSOLUTE)
         # A relative tolerance of 1 or more would accept any P of J's sign up to 2 |J|.
         split_tolerance("${relative}" 0 relative RELATIVE)
+        if("${name}:${ABSOLUTE_SIGNIFICAND}e${ABSOLUTE_EXPONENT}:${RELATIVE_SIGNIFICAND}e${RELATIVE_EXPONENT}" IN_LIST
+                shipped_rules)
+            list(APPEND shipped ${name})
+        endif()
         add_executable(${name} relcmp/main.cpp)
         target_link_libraries(${name} PRIVATE relative_kind)
         target_compile_definitions(${name} PRIVATE
@@ -109,4 +129,6 @@ function(add_relative_checkers)
     set(relative_checker_page_table "${table}" PARENT_SCOPE)
     set(mixed_checker_programs ${mixed_names} PARENT_SCOPE)
     set(mixed_checker_page_table "${mixed_table}" PARENT_SCOPE)
+    set(shipped_relative_checker_names ${shipped_names} PARENT_SCOPE)
+    set(shipped_relative_checkers ${shipped} PARENT_SCOPE)
 endfunction()

@@ -3,6 +3,7 @@
 // what programs act on in the JSON: the rule's code, the notes' codes and
 // how each read is told.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #include "run_checker.h"
 #include "scratch_folder.h"
+#include "shipped_tolerances.h"
 
 using namespace std::string_literals;
 
@@ -37,7 +39,12 @@ std::string with_paths(std::string text, const std::map<std::string, std::string
 
 void expect_explanations(const std::vector<kind_case>& cases)
 {
+    std::set<std::string> left_out;
     for (const kind_case& expected : cases) {
+        if (!built_as_shipped(expected.kind)) {
+            left_out.insert(expected.kind);
+            continue;
+        }
         SCOPED_TRACE(std::string(expected.kind) + ": " + expected.out_contents + " | " + expected.sol_contents);
         const scratch_folder folder;
         const std::map<std::string, std::string> paths = {
@@ -63,6 +70,7 @@ void expect_explanations(const std::vector<kind_case>& cases)
         for (const auto& [key, value] : expected.out_read.items())
             EXPECT_EQ(told.at("out").value(key, nlohmann::json()), value) << key;
     }
+    skip_rows_left_out(left_out);
 }
 
 TEST(ExplaincmpKinds, Tokens)
@@ -286,6 +294,8 @@ TEST(ExplaincmpKinds, RelativeDifferencesPastTheDoubleRange)
         // Digits from 10^-6 to 10^-18446744073709551617: none told.
         {"-1e-18446744073709551617", "0.0000011", "?", "?"},
     };
+    if (!built_as_shipped("rel6"))
+        return skip_rows_left_out({"rel6"});
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.out) + " | " + c.sol);
         const scratch_folder folder;

@@ -19,6 +19,7 @@
 #include "report/wording.h"
 #include "run_checker.h"
 #include "scratch_folder.h"
+#include "shipped_tolerances.h"
 
 namespace {
 
@@ -1202,7 +1203,12 @@ TEST(Explaincmp, ManualPageListsEveryCode)
         {"rel4", "0.88860000000000000001", "0.888599"},
         {"rel9", "1", "x"},
     };
+    std::set<std::string> left_out;
     for (const auto& [kind, out_contents, sol_contents, flags] : runs) {
+        if (!built_as_shipped(kind)) {
+            left_out.insert(kind);
+            continue;
+        }
         SCOPED_TRACE(std::string(kind) + ": " + out_contents + " | " + sol_contents);
         std::vector<std::string> arguments = {"--json", kind, folder.write_file("out", out_contents).string(),
                                               folder.write_file("sol", sol_contents).string()};
@@ -1216,6 +1222,7 @@ TEST(Explaincmp, ManualPageListsEveryCode)
             EXPECT_TRUE(listed.empty() || listed.contains(kind)) << code << " is not listed for " << kind;
         }
     }
+    skip_rows_left_out(left_out);
 }
 
 }  // namespace
