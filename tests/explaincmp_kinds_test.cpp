@@ -237,6 +237,24 @@ note: line 2 of the out file and line 2 of the sol file hold the same bytes but 
         {"lines", "ab\tc\r\n", "a b c", "", "tokens_differ", {"only_white_space_differs"}, {}},
         {"lines", "a b\n", "a c\n", "", "tokens_differ", {}, {}},
         {"lines", "a b c\n", "a b\nc\n", "", "out_line_longer", {}, {}},
+        // A missing or a surplus line, named by its number.
+        {"lines", "a\n", "a\n\nb\n",
+         R"(linecmp: Wrong answer at line 3, 1st token, after 2 matching lines: the out file has ended where the sol file has line 3
+{out}:2:1: found (out): end of file (offset 2)
+{sol}:1:2: expected (sol): end of line (offset 1), then 1 empty line
+    a
+     ^
+)",
+         "out_ended_sol_value", {}, {{"read", "end"}}},
+        {"lines", "a\nb\n", "a\n",
+         R"(linecmp: Wrong answer at line 2, 1st token, after 1 matching line: the out file has line 2 where the sol file has ended
+{out}:1:2: found (out): end of line (offset 1)
+    a
+     ^
+{sol}:2:1: expected (sol): end of file (offset 2)
+note: the out file has line 2 after the sol file's end, the answer's surplus: from there on, the out file has 3 bytes
+)",
+         "out_value_sol_ended", {"out_surplus"}, {{"line_ends", 1}}},
         {"lines", "a b\n\n\n", "a  b", R"(linecmp: Accepted: 1 line matched, both files ended
 {out}:4:1: found (out): end of file (offset 6)
 {sol}:1:5: expected (sol): end of file (offset 4)

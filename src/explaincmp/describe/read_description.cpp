@@ -107,6 +107,16 @@ std::string counted_bytes(const byte_count& bytes)
     return (bytes.at_least ? "at least " : "") + std::to_string(bytes.count) + (bytes.count == 1 ? " byte" : " bytes");
 }
 
+// What a file has where the other has none of it, as the rule and the notes
+// name it: of a kind of lines, a line's end there is the next line, which
+// is the one where the files differ (and the same number in both).
+std::string what_file_has(const explanation& told, const read_explanation& read)
+{
+    if (read.line_ends != 0 && told.lines)
+        return "line " + std::to_string(told.lines->difference.line);
+    return thing_read(read, told.unit);
+}
+
 // Where a rest that begins at a read's token is, after the bytes alike.
 std::string place_after(const std::string& name, const read_explanation& read, const rest_comparison& alike)
 {
@@ -221,7 +231,7 @@ void describe_reads(explanation& told, const compared_files& files, bool reads_t
     const read_outcome sol = told.sol.read;
     if (out != read_outcome::value || sol != read_outcome::value)
         told.rule = rule_of(outcome_rules[static_cast<int>(out)][static_cast<int>(sol)],
-                            {{"out_has", thing_read(told.out, told.unit)}, {"sol_has", thing_read(told.sol, told.unit)}});
+                            {{"out_has", what_file_has(told, told.out)}, {"sol_has", what_file_has(told, told.sol)}});
 
     add_word(told.out, files.out);
     add_word(told.sol, files.sol);
@@ -245,12 +255,12 @@ void describe_reads(explanation& told, const compared_files& files, bool reads_t
                                                                  {"error", told.sol.error}}));
     else if (out == read_outcome::value && sol == read_outcome::end)
         told.notes.push_back(note_of(
-            note_code::out_surplus, {{"out_has", thing_read(told.out, told.unit)},
+            note_code::out_surplus, {{"out_has", what_file_has(told, told.out)},
                                      {"bytes", counted_bytes(bytes_after(files.out, files.out_extent, told.out.offset))}}));
     // The verdict blames the answer; here the expected output may be the one at fault.
     if (out != sol && sol == read_outcome::text)
         told.notes.push_back(note_of(note_code::sol_has_text,
                                      {{"sol", files.sol_name},
-                                      {"out_has", out == read_outcome::value ? "has " + std::string(thing_read(told.out, told.unit))
+                                      {"out_has", out == read_outcome::value ? "has " + what_file_has(told, told.out)
                                                                              : "has ended"}}));
 }
