@@ -1050,11 +1050,12 @@ TEST(Explaincmp, UnderAProtocol)
          "under the cms protocol, the checker exits with status 1 after writing\n"
          "  to standard error: the answer file does not open: '" + out + ".missing' (No such file or directory)\n",
          2},
-        // A read error ends the file for the program as for the run.
+        // A file that cannot be read is the program's failure, where the run
+        // takes the read error for the end of the file.
         {{"--protocol", "testlib", "exact", "in", feedback, sol},
          "",
-         "under the testlib protocol, the checker exits with status 1 after writing\n"
-         "  to standard error: wrong answer the output ended at the 1st value - expected: '1'\n",
+         "under the testlib protocol, the checker exits with status 3 after writing\n"
+         "  to standard error: FAIL the output cannot be read: '" + feedback + "' (Is a directory)\n",
          2},
         // The protocol's program opens a file named "-" where explaincmp would read standard input.
         {{"--protocol", "testlib", "exact", "in", "-", sol},
