@@ -141,6 +141,19 @@ TEST(TestlibProtocol, EchoedTokens)
         {"a beginning of a number is text", "1e 5", "1 5", files, 2,
          "wrong output format the 1st value is missing - expected: '1', found text that is not a value: '1e'\n"},
     });
+    // Lines and bytes are echoed whole, white space and all, from a file and
+    // from a pipe.
+    expect_protocol_runs("testlib", "textcmp", {
+        {"a line's leading white space", "x\n  a b\n", "x\n a b\n", files, 1,
+         "wrong answer 2nd values differ - expected: ' a b\\x0a', found: '  a b\\x0a'\n"},
+    });
+    expect_protocol_runs("testlib", "bytecmp", {
+        {"a byte of white space", "a b", "a\tb", files, 1, "wrong answer 2nd values differ - expected: '\\x09', found: ' '\n"},
+    });
+    expect_protocol_runs("kattis", "bytecmp", {
+        {"a byte of white space from a pipe", "a\n", "a ", {"in", "{sol}", "{feedback}"}, 43, "", "", input::out_piped,
+         {{"feedback/judgemessage.txt", "wrong answer: 2nd values differ - expected: ' ', found: '\\x0a'\n"}}},
+    });
 }
 
 // Where not every value can match: a yes/no answer that is neither.
