@@ -41,6 +41,24 @@ function(split_tolerance text order_limit what prefix)
     set(${prefix}_EXPONENT "${exponent}" PARENT_SCOPE)
 endfunction()
 
+# Reads `entry`, NAME=ABSOLUTE,RELATIVE, into name, absolute and relative as
+# written, its tolerances split into ABSOLUTE_SIGNIFICAND, ABSOLUTE_EXPONENT,
+# RELATIVE_SIGNIFICAND and RELATIVE_EXPONENT, and into entry_rule the name
+# with the tolerances taken exactly; a macro, so that these are set where it
+# is called.
+macro(read_relative_entry entry)
+    if(NOT "${entry}" MATCHES "^([a-z][a-z0-9_-]*)=([^,]+),([^,]+)$")
+        message(FATAL_ERROR "CHECKERS_RELATIVE_CHECKERS: '${entry}' is not NAME=ABSOLUTE,RELATIVE")
+    endif()
+    set(name ${CMAKE_MATCH_1})
+    set(absolute ${CMAKE_MATCH_2})
+    set(relative ${CMAKE_MATCH_3})
+    split_tolerance("${absolute}" 18 absolute ABSOLUTE)
+    # A relative tolerance of 1 or more would accept any P of J's sign up to 2 |J|.
+    split_tolerance("${relative}" 0 relative RELATIVE)
+    set(entry_rule "${name}:${ABSOLUTE_SIGNIFICAND}e${ABSOLUTE_EXPONENT}:${RELATIVE_SIGNIFICAND}e${RELATIVE_EXPONENT}")
+endmacro()
+
 # The numbers-among-words checkers of the relative checker `name`: mixedcmp6
 # and mixedcasecmp6 for relcmp6, and for a name that does not begin with
 # relcmp, mixed-NAME and mixedcase-NAME; in `mixed` and `mixed_case`.
@@ -71,30 +89,17 @@ function(add_relative_checkers)
     set(shipped_names)
     set(shipped_rules)
     foreach(entry IN LISTS shipped_relative_checker_entries)
-        string(REGEX MATCH "^([a-z0-9]+)=([^,]+),([^,]+)$" matched "${entry}")
-        set(name ${CMAKE_MATCH_1})
-        set(relative ${CMAKE_MATCH_3})
-        split_tolerance("${CMAKE_MATCH_2}" 18 absolute ABSOLUTE)
-        split_tolerance("${relative}" 0 relative RELATIVE)
+        read_relative_entry("${entry}")
         list(APPEND shipped_names ${name})
-        list(APPEND shipped_rules "${name}:${ABSOLUTE_SIGNIFICAND}e${ABSOLUTE_EXPONENT}:${RELATIVE_SIGNIFICAND}e${RELATIVE_EXPONENT}")
+        list(APPEND shipped_rules ${entry_rule})
     endforeach()
     set(shipped)
     foreach(entry IN LISTS CHECKERS_RELATIVE_CHECKERS)
-        if(NOT entry MATCHES "^([a-z][a-z0-9_-]*)=([^,]+),([^,]+)$")
-            message(FATAL_ERROR "CHECKERS_RELATIVE_CHECKERS: '${entry}' is not NAME=ABSOLUTE,RELATIVE")
-        endif()
-        set(name ${CMAKE_MATCH_1})
-        set(absolute ${CMAKE_MATCH_2})
-        set(relative ${CMAKE_MATCH_3})
+        read_relative_entry("${entry}")
         if(name IN_LIST names OR TARGET ${name})
             message(FATAL_ERROR "CHECKERS_RELATIVE_CHECKERS: the name '${name}' is taken")
         endif()
-        split_tolerance("${absolute}" 18 absolute ABSOLUTE)
-        # A relative tolerance of 1 or more would accept any P of J's sign up to 2 |J|.
-        split_tolerance("${relative}" 0 relative RELATIVE)
-        if("${name}:${ABSOLUTE_SIGNIFICAND}e${ABSOLUTE_EXPONENT}:${RELATIVE_SIGNIFICAND}e${RELATIVE_EXPONENT}" IN_LIST
-                shipped_rules)
+        if(entry_rule IN_LIST shipped_rules)
             list(APPEND shipped ${name})
         endif()
         add_executable(${name} relcmp/main.cpp)
