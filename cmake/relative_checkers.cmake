@@ -3,7 +3,8 @@
 # decimal such as 1e-6, 0.0001 or 2.5E-7, taken exactly. Every entry is
 # checked here, so that a mistyped tolerance stops the configure step rather
 # than building a checker with another rule.
-set(CHECKERS_RELATIVE_CHECKERS "relcmp6=1e-6,1e-6;relcmp4=1e-4,1e-4;relcmp9=1e-9,1e-9" CACHE STRING
+set(shipped_relative_checker_entries "relcmp6=1e-6,1e-6;relcmp4=1e-4,1e-4;relcmp9=1e-9,1e-9")
+set(CHECKERS_RELATIVE_CHECKERS "${shipped_relative_checker_entries}" CACHE STRING
     "Relative-tolerance checkers to build, each NAME=ABSOLUTE,RELATIVE: |P - J| <= ABSOLUTE or <= RELATIVE × |J|")
 
 # Splits the decimal `text` into a significand without trailing zeros and a
@@ -40,6 +41,24 @@ function(split_tolerance text order_limit what prefix)
     set(${prefix}_EXPONENT "${exponent}" PARENT_SCOPE)
 endfunction()
 
+# Reads `entry`, NAME=ABSOLUTE,RELATIVE, into name, absolute and relative as
+# written, its tolerances split into ABSOLUTE_SIGNIFICAND, ABSOLUTE_EXPONENT,
+# RELATIVE_SIGNIFICAND and RELATIVE_EXPONENT, and into entry_rule the name
+# with the tolerances taken exactly; a macro, so that these are set where it
+# is called.
+macro(read_relative_entry entry)
+    if(NOT "${entry}" MATCHES "^([a-z][a-z0-9_-]*)=([^,]+),([^,]+)$")
+        message(FATAL_ERROR "CHECKERS_RELATIVE_CHECKERS: '${entry}' is not NAME=ABSOLUTE,RELATIVE")
+    endif()
+    set(name ${CMAKE_MATCH_1})
+    set(absolute ${CMAKE_MATCH_2})
+    set(relative ${CMAKE_MATCH_3})
+    split_tolerance("${absolute}" 18 absolute ABSOLUTE)
+    # A relative tolerance of 1 or more would accept any P of J's sign up to 2 |J|.
+    split_tolerance("${relative}" 0 relative RELATIVE)
+    set(entry_rule "${name}:${ABSOLUTE_SIGNIFICAND}e${ABSOLUTE_EXPONENT}:${RELATIVE_SIGNIFICAND}e${RELATIVE_EXPONENT}")
+endmacro()
+
 # The numbers-among-words checkers of the relative checker `name`: mixedcmp6
 # and mixedcasecmp6 for relcmp6, and for a name that does not begin with
 # relcmp, mixed-NAME and mixedcase-NAME; in `mixed` and `mixed_case`.
@@ -58,25 +77,31 @@ endfunction()
 # in relative_checker_page_table; and for each, the two numbers-among-words
 # checkers of the same tolerances from mixedcmp/main.cpp, one whose words keep
 # their case and one that ignores it, in mixed_checker_programs and
-# mixed_checker_page_table.
+# mixed_checker_page_table. The checkers that the tests and the benchmark
+# name, relcmp6, relcmp4 and relcmp9, are in shipped_relative_checker_names,
+# and in shipped_relative_checkers where they are built with the tolerances
+# they ship with, taken exactly as above.
 function(add_relative_checkers)
     set(names)
     set(table)
     set(mixed_names)
     set(mixed_table)
+    set(shipped_names)
+    set(shipped_rules)
+    foreach(entry IN LISTS shipped_relative_checker_entries)
+        read_relative_entry("${entry}")
+        list(APPEND shipped_names ${name})
+        list(APPEND shipped_rules ${entry_rule})
+    endforeach()
+    set(shipped)
     foreach(entry IN LISTS CHECKERS_RELATIVE_CHECKERS)
-        if(NOT entry MATCHES "^([a-z][a-z0-9_-]*)=([^,]+),([^,]+)$")
-            message(FATAL_ERROR "CHECKERS_RELATIVE_CHECKERS: '${entry}' is not NAME=ABSOLUTE,RELATIVE")
-        endif()
-        set(name ${CMAKE_MATCH_1})
-        set(absolute ${CMAKE_MATCH_2})
-        set(relative ${CMAKE_MATCH_3})
+        read_relative_entry("${entry}")
         if(name IN_LIST names OR TARGET ${name})
             message(FATAL_ERROR "CHECKERS_RELATIVE_CHECKERS: the name '${name}' is taken")
         endif()
-        split_tolerance("${absolute}" 18 absolute ABSOLUTE)
-        # A relative tolerance of 1 or more would accept any P of J's sign up to 2 |J|.
-        split_tolerance("${relative}" 0 relative RELATIVE)
+        if(entry_rule IN_LIST shipped_rules)
+            list(APPEND shipped ${name})
+        endif()
         add_executable(${name} relcmp/main.cpp)
         target_link_libraries(${name} PRIVATE relative_kind)
         target_compile_definitions(${name} PRIVATE
@@ -109,4 +134,6 @@ function(add_relative_checkers)
     set(relative_checker_page_table "${table}" PARENT_SCOPE)
     set(mixed_checker_programs ${mixed_names} PARENT_SCOPE)
     set(mixed_checker_page_table "${mixed_table}" PARENT_SCOPE)
+    set(shipped_relative_checker_names ${shipped_names} PARENT_SCOPE)
+    set(shipped_relative_checkers ${shipped} PARENT_SCOPE)
 endfunction()

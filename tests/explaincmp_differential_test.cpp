@@ -23,10 +23,12 @@ struct checker {
     const char* kind;  // explaincmp's word for it
 };
 
-const checker checkers[] = {{EXACTCMP_PATH, "exact"},  {NEARCMP_PATH, "near"},   {BIGCMP_PATH, "big"},
-                             {TOKENCMP_PATH, "tokens"}, {CASECMP_PATH, "case"},   {YESNOCMP_PATH, "yesno"},
-                             {LINECMP_PATH, "lines"},   {RELCMP6_PATH, "rel6"},   {RELCMP4_PATH, "rel4"},
-                             {RELCMP9_PATH, "rel9"}};
+// And every relative-tolerance checker of the build, whatever its tolerances.
+const checker checkers[] = {
+    {EXACTCMP_PATH, "exact"}, {NEARCMP_PATH, "near"},   {BIGCMP_PATH, "big"},    {TOKENCMP_PATH, "tokens"},
+    {CASECMP_PATH, "case"},   {YESNOCMP_PATH, "yesno"}, {LINECMP_PATH, "lines"},
+#include "relative_checkers.inc"
+};
 
 void expect_same_verdicts(const std::string& out, const std::string& sol)
 {

@@ -3,6 +3,7 @@
 // what programs act on in the JSON: the rule's code, the notes' codes and
 // how each read is told.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #include "run_checker.h"
 #include "scratch_folder.h"
+#include "shipped_tolerances.h"
 
 using namespace std::string_literals;
 
@@ -37,7 +39,12 @@ std::string with_paths(std::string text, const std::map<std::string, std::string
 
 void expect_explanations(const std::vector<kind_case>& cases)
 {
+    std::set<std::string> left_out;
     for (const kind_case& expected : cases) {
+        if (!built_as_shipped(expected.kind)) {
+            left_out.insert(expected.kind);
+            continue;
+        }
         SCOPED_TRACE(std::string(expected.kind) + ": " + expected.out_contents + " | " + expected.sol_contents);
         const scratch_folder folder;
         const std::map<std::string, std::string> paths = {
@@ -63,6 +70,7 @@ void expect_explanations(const std::vector<kind_case>& cases)
         for (const auto& [key, value] : expected.out_read.items())
             EXPECT_EQ(told.at("out").value(key, nlohmann::json()), value) << key;
     }
+    skip_rows_left_out(left_out);
 }
 
 TEST(ExplaincmpKinds, Tokens)
@@ -229,6 +237,24 @@ note: line 2 of the out file and line 2 of the sol file hold the same bytes but 
         {"lines", "ab\tc\r\n", "a b c", "", "tokens_differ", {"only_white_space_differs"}, {}},
         {"lines", "a b\n", "a c\n", "", "tokens_differ", {}, {}},
         {"lines", "a b c\n", "a b\nc\n", "", "out_line_longer", {}, {}},
+        // A missing or a surplus line, named by its number.
+        {"lines", "a\n", "a\n\nb\n",
+         R"(linecmp: Wrong answer at line 3, 1st token, after 2 matching lines: the out file has ended where the sol file has line 3
+{out}:2:1: found (out): end of file (offset 2)
+{sol}:1:2: expected (sol): end of line (offset 1), then 1 empty line
+    a
+     ^
+)",
+         "out_ended_sol_value", {}, {{"read", "end"}}},
+        {"lines", "a\nb\n", "a\n",
+         R"(linecmp: Wrong answer at line 2, 1st token, after 1 matching line: the out file has line 2 where the sol file has ended
+{out}:1:2: found (out): end of line (offset 1)
+    a
+     ^
+{sol}:2:1: expected (sol): end of file (offset 2)
+note: the out file has line 2 after the sol file's end, the answer's surplus: from there on, the out file has 3 bytes
+)",
+         "out_value_sol_ended", {"out_surplus"}, {{"line_ends", 1}}},
         {"lines", "a b\n\n\n", "a  b", R"(linecmp: Accepted: 1 line matched, both files ended
 {out}:4:1: found (out): end of file (offset 6)
 {sol}:1:5: expected (sol): end of file (offset 4)
@@ -286,6 +312,8 @@ TEST(ExplaincmpKinds, RelativeDifferencesPastTheDoubleRange)
         // Digits from 10^-6 to 10^-18446744073709551617: none told.
         {"-1e-18446744073709551617", "0.0000011", "?", "?"},
     };
+    if (!built_as_shipped("rel6"))
+        return skip_rows_left_out({"rel6"});
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.out) + " | " + c.sol);
         const scratch_folder folder;
@@ -487,30 +515,67 @@ TEST(ExplaincmpKinds, StreamingRules)
 {
     expect_explanations({
         {"text", "x\nab  c\n", "x\nab c \r\n",
-         R"(textcmp: Wrong answer at pair 2, after 1 matching pair: line 2 of the out file and line 2 of the sol file differ from column 4 on, the white space at their ends cut
-{out}:2:1: found (out): token "ab  c\x0a" (6 bytes at offset 2)
+         R"(textcmp: Wrong answer at line 2, after 1 matching line: line 2 of the out file and line 2 of the sol file differ from column 4 on, the white space at their ends cut
+{out}:2:1: found (out): line "ab  c\x0a" (6 bytes at offset 2)
     ab  c
        ^~
-{sol}:2:1: expected (sol): token "ab c \x0d\x0a" (7 bytes at offset 2)
+{sol}:2:1: expected (sol): line "ab c \x0d\x0a" (7 bytes at offset 2)
     ab c 
        ^~
-both tokens begin with the same 3 bytes; from there, out has " c\x0a" and sol has "c \x0d\x0a"
+both lines begin with the same 3 bytes; from there, out has " c\x0a" and sol has "c \x0d\x0a"
 )",
          "lines_differ", {}, {{"read", "value"}, {"line", 2}, {"column", 1}}},
         {"text", "  a\n", "a\n", "", "lines_differ", {}, {{"offset", 0}, {"length", 4}}},
         {"text", "a\n\n  \n", "a", "", "both_ended", {}, {{"read", "end"}}},
-        {"text", "a\n\n b\n", "a", "", "out_value_sol_ended", {"out_surplus"}, {{"read", "value"}, {"line", 2}}},
+        {"text", "a\n\n b\n", "a",
+         R"(textcmp: Wrong answer at line 2, after 1 matching line: the out file has a line where the sol file has ended
+{out}:2:1: found (out): line "\x0a" (1 byte at offset 2)
+    
+    ^
+{sol}:1:2: expected (sol): end of file (offset 1)
+    a
+     ^
+note: the out file has a line after the sol file's end, the answer's surplus: from there on, the out file has 4 bytes
+)",
+         "out_value_sol_ended", {"out_surplus"}, {{"read", "value"}, {"line", 2}}},
+        {"text", "", "",
+         R"(textcmp: Accepted: 0 lines matched, both files ended
+{out}:1:1: found (out): end of file (offset 0)
+{sol}:1:1: expected (sol): end of file (offset 0)
+note: the answer is accepted with no pair of lines compared
+)",
+         "both_ended", {"nothing_compared"}, {}},
         {"bytes", "ab\nc\0d"s, "ab\nc\0e"s,
-         R"(bytecmp: Wrong answer at pair 6, after 5 matching pairs: the files differ at byte offset 5, line 2, column 3
-{out}:2:3: found (out): token "d" (1 byte at offset 5)
+         R"(bytecmp: Wrong answer at byte 6, after 5 matching bytes: the files differ at byte offset 5, line 2, column 3
+{out}:2:3: found (out): byte "d" (1 byte at offset 5)
     c\x00d
          ^
-{sol}:2:3: expected (sol): token "e" (1 byte at offset 5)
+{sol}:2:3: expected (sol): byte "e" (1 byte at offset 5)
     c\x00e
          ^
 )",
          "bytes_differ", {}, {{"offset", 5}}},
-        {"bytes", "ab", "ab\n", "", "out_ended_sol_value", {}, {{"read", "end"}}},
+        {"bytes", "ab", "ab\n",
+         R"(bytecmp: Wrong answer at byte 3, after 2 matching bytes: the out file has ended where the sol file has a byte
+{out}:1:3: found (out): end of file (offset 2)
+    ab
+      ^
+{sol}:1:3: expected (sol): byte "\x0a" (1 byte at offset 2)
+    ab
+      ^
+)",
+         "out_ended_sol_value", {}, {{"read", "end"}}},
+        {"bytes", "\xEF\xBB\xBF" "a", "a",
+         R"(bytecmp: Wrong answer at byte 1, after 0 matching bytes: the files differ at byte offset 0, line 1, column 1
+{out}:1:1: found (out): byte "\xef" (1 byte at offset 0)
+    \xef\xbb\xbfa
+    ^~~~
+{sol}:1:1: expected (sol): byte "a" (1 byte at offset 0)
+    a
+    ^
+note: the out file begins with the UTF-8 byte order mark (bytes EF BB BF), which the checker reads as three bytes like any others
+)",
+         "bytes_differ", {"byte_order_mark"}, {}},
         {"mixed6", "Case 1: 3.5", "Case 1: 4.5", "", "beyond_both_tolerances", {}, {{"text", "3.5"}}},
         {"mixed6", "Case 1: 4.5000001", "case 1: 4.5", "", "tokens_differ", {"only_case_differs"}, {{"text", "Case"}}},
         {"mixedcase6", "Case 1: 0x10", "case 1: 16", "", "out_not_float", {}, {{"text", "0x10"}}},

@@ -2,6 +2,7 @@
 // the note's code that the JSON must hold and a piece of the plain text
 // that must tell it; or, for a pair where the note would mislead, its absence.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "run_checker.h"
 #include "scratch_folder.h"
+#include "shipped_tolerances.h"
 
 namespace {
 
@@ -32,7 +34,12 @@ std::vector<std::string> note_codes(const std::string& json_text)
 
 void expect_notes(const std::vector<noted_case>& cases)
 {
+    std::set<std::string> left_out;
     for (const noted_case& expected : cases) {
+        if (!built_as_shipped(expected.kind)) {
+            left_out.insert(expected.kind);
+            continue;
+        }
         SCOPED_TRACE(std::string(expected.kind) + " out \"" + expected.out_contents.substr(0, 80) + "\" sol \"" +
                      expected.sol_contents.substr(0, 80) + "\", " + expected.code);
         const scratch_folder folder;
@@ -52,6 +59,7 @@ void expect_notes(const std::vector<noted_case>& cases)
             EXPECT_NE(text.standard_output.find(told), std::string::npos) << text.standard_output;
         }
     }
+    skip_rows_left_out(left_out);
 }
 
 std::string repeated(const std::string& text, std::size_t times)

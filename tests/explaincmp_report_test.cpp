@@ -19,6 +19,7 @@
 #include "report/wording.h"
 #include "run_checker.h"
 #include "scratch_folder.h"
+#include "shipped_tolerances.h"
 
 namespace {
 
@@ -1049,11 +1050,12 @@ TEST(Explaincmp, UnderAProtocol)
          "under the cms protocol, the checker exits with status 1 after writing\n"
          "  to standard error: the answer file does not open: '" + out + ".missing' (No such file or directory)\n",
          2},
-        // A read error ends the file for the program as for the run.
+        // A file that cannot be read is the program's failure, where the run
+        // takes the read error for the end of the file.
         {{"--protocol", "testlib", "exact", "in", feedback, sol},
          "",
-         "under the testlib protocol, the checker exits with status 1 after writing\n"
-         "  to standard error: wrong answer the output ended at the 1st value - expected: '1'\n",
+         "under the testlib protocol, the checker exits with status 3 after writing\n"
+         "  to standard error: FAIL the output cannot be read: '" + feedback + "' (Is a directory)\n",
          2},
         // The protocol's program opens a file named "-" where explaincmp would read standard input.
         {{"--protocol", "testlib", "exact", "in", "-", sol},
@@ -1202,7 +1204,12 @@ TEST(Explaincmp, ManualPageListsEveryCode)
         {"rel4", "0.88860000000000000001", "0.888599"},
         {"rel9", "1", "x"},
     };
+    std::set<std::string> left_out;
     for (const auto& [kind, out_contents, sol_contents, flags] : runs) {
+        if (!built_as_shipped(kind)) {
+            left_out.insert(kind);
+            continue;
+        }
         SCOPED_TRACE(std::string(kind) + ": " + out_contents + " | " + sol_contents);
         std::vector<std::string> arguments = {"--json", kind, folder.write_file("out", out_contents).string(),
                                               folder.write_file("sol", sol_contents).string()};
@@ -1216,6 +1223,7 @@ TEST(Explaincmp, ManualPageListsEveryCode)
             EXPECT_TRUE(listed.empty() || listed.contains(kind)) << code << " is not listed for " << kind;
         }
     }
+    skip_rows_left_out(left_out);
 }
 
 }  // namespace

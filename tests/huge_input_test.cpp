@@ -30,7 +30,9 @@ struct checker {
 
 const checker exactcmp{"exactcmp", EXACTCMP_PATH};
 const checker nearcmp{"nearcmp", NEARCMP_PATH};
+#ifdef RELCMP6_PATH
 const checker relcmp6{"relcmp6", RELCMP6_PATH};
+#endif
 
 // Writes `head`, `count` copies of `chunk` and then `tail` to a new file in
 // `folder`, and returns its path.
@@ -232,6 +234,9 @@ TEST(HugeInput, TokensOfHundredsOfMegabytes)
 // edge, in the same memory as a short number.
 TEST(HugeInput, RelativeTokensOf100Megabytes)
 {
+#ifndef RELCMP6_PATH
+    GTEST_SKIP() << "relcmp6 is not built with the tolerances it ships with";
+#else
     const scratch_folder folder;
     constexpr std::size_t token_length = 100'000'000;
     const std::string a_past_tolerance = write_repeated(folder, "a_past", "0.000001", "0", token_length, "1");
@@ -257,6 +262,7 @@ TEST(HugeInput, RelativeTokensOf100Megabytes)
         SCOPED_TRACE(out.substr(out.rfind('/') + 1) + " against " + sol.substr(sol.rfind('/') + 1));
         expect_report(run_with_capped_memory(relcmp6, out, sol), expected);
     }
+#endif
 }
 
 TEST(HugeInput, PipeOf200Megabytes)

@@ -379,6 +379,8 @@ TEST(ProtocolAgreement, HostileTargets)
         {"too few arguments", "testlib", "exactcmp", {"in", "{out}"}, ":"},
         {"standard error closed", "testlib", "exactcmp", testlib_files, ":", "2>&-"},
         {"standard input closed", "testlib", "exactcmp", testlib_files, ":", "<&-"},
+        {"the output a folder", "testlib", "exactcmp", {"in", "{folder}", "{sol}"}, ":"},
+        {"the output opens, then its read fails", "testlib", "exactcmp", {"in", "/proc/self/mem", "{sol}"}, ":"},
         {"standard error closed, a report", "testlib", "exactcmp", {"in", "{out}", "{sol}", "{folder}/report"}, ":",
          "2>&-"},
         {"judgemessage.txt a folder", "kattis", "exactcmp", kattis_files, "mkdir -p feedback/judgemessage.txt"},
@@ -394,6 +396,9 @@ TEST(ProtocolAgreement, HostileTargets)
         {"standard input closed, feedback folder missing", "kattis", "exactcmp", {"in", "{sol}", "{folder}/missing"}, ":",
          "<&-"},
         {"standard error closed", "kattis", "exactcmp", kattis_files, "mkdir feedback", "2>&-"},
+        {"standard input a folder", "kattis", "exactcmp", kattis_files, "mkdir feedback", "</"},
+        {"standard input open for writing only", "kattis", "exactcmp", kattis_files, "mkdir feedback", "0>/dev/null"},
+        {"the answer a folder", "kattis", "exactcmp", {"in", "{folder}", "{folder}"}, ":"},
         {"standard error closed, a judge error", "kattis", "exactcmp", {"in", "{folder}/missing", "{folder}"}, ":", "2>&-"},
         {"too few arguments", "kattis", "exactcmp", {"in", "{sol}"}, ":"},
         {"a flag that this kind does not take", "kattis", "exactcmp", {"in", "{sol}", "{folder}", "case_sensitive"}, ":"},
@@ -405,6 +410,7 @@ TEST(ProtocolAgreement, HostileTargets)
         {"too few arguments", "cms", "exactcmp", {"in", "{sol}"}, ":"},
         {"standard input closed", "cms", "exactcmp", {"in", "{sol}", "{out}"}, ":", "<&-"},
         {"standard error closed", "cms", "exactcmp", {"in", "{sol}", "{out}"}, ":", "2>&-"},
+        {"the answer a folder", "cms", "exactcmp", {"in", "{folder}", "{out}"}, ":"},
     };
     for (const hostile_case& tried : cases)
         expect_hostile_case_explained(tried);

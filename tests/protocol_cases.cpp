@@ -60,6 +60,8 @@ void expect_protocol_runs(const std::string& protocol, const std::string& progra
             input = checker_input::file((folder.path() / "out").string());
         else if (expected.standard_input == protocol_case::input::out_piped)
             input = checker_input::piped(expected.out_contents.value_or(""));
+        else if (expected.standard_input == protocol_case::input::folder)
+            input = checker_input::file(folder.path().string());
 
         const checker_run run = run_checker(protocol_program(protocol, program), arguments, input);
         EXPECT_TRUE(run.exited);

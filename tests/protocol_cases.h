@@ -13,7 +13,7 @@
 std::string protocol_program(const std::string& protocol, const std::string& program);
 
 struct protocol_case {
-    enum class input { none, out_file, out_piped };
+    enum class input { none, out_file, out_piped, folder };
 
     const char* name;
     std::optional<std::string> out_contents;  // none: no file at "{out}"
@@ -26,7 +26,8 @@ struct protocol_case {
     int exit_status;
     std::string standard_error;
     std::string standard_output = "";
-    // The out file's contents on standard input, from the file or a pipe.
+    // The out file's contents on standard input, from the file or a pipe;
+    // or the case's folder, open for reading as a file.
     input standard_input = input::none;
     // Files the run must leave in the folder, by name, and their contents;
     // none: the file must not be there.

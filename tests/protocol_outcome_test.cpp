@@ -2,6 +2,7 @@
 // failure, the report file or feedback folder, standard input, and arguments
 // past the protocol's own, in one table per protocol.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,8 +42,6 @@ TEST(TestlibProtocol, Outcomes)
          "wrong answer the output has a 1st value where the answer has text that is not a value - expected: 'N/A', found: '4'\n"},
         {"a value followed by text echoes the value", "12abc", "13", files, 1,
          "wrong answer 1st values differ - expected: '13', found: '12'\n"},
-        {"directory as out reads as ended", none, "5", {"in", "{folder}", "{sol}"}, 1,
-         "wrong answer the output ended at the 1st value - expected: '5'\n"},
     });
 }
 
@@ -55,6 +54,15 @@ TEST(TestlibProtocol, Failures)
          "FAIL the answer file does not open: '{missing}' (No such file or directory)\n"},
         {"both missing: the output opens first", none, none, {"in", "{missing}", "{missing}"}, 2,
          "wrong output format the output file does not open: '{missing}' (No such file or directory)\n"},
+        // A file that opens but cannot be read would read as an empty one.
+        {"out a folder", none, "5", {"in", "{folder}", "{sol}"}, 3,
+         "FAIL the output cannot be read: '{folder}' (Is a directory)\n"},
+        {"answer a folder", "5", none, {"in", "{out}", "{folder}"}, 3,
+         "FAIL the answer cannot be read: '{folder}' (Is a directory)\n"},
+        {"out opens, then its read fails", none, "5", {"in", "/proc/self/mem", "{sol}"}, 3,
+         "FAIL the output cannot be read: '/proc/self/mem' (Input/output error)\n"},
+        {"answer opens, then its read fails", "", none, {"in", "{out}", "/proc/self/mem"}, 3,
+         "FAIL the answer cannot be read: '/proc/self/mem' (Input/output error)\n"},
         {"too few arguments", "1", "1", {"in", "{out}"}, 3, "FAIL usage: CHECKER INPUT OUTPUT ANSWER [REPORT [-appes]]\n"},
         {"a fifth argument that is not -appes", "1", "1", {"in", "{out}", "{sol}", "{folder}/report", "appes"}, 3,
          "the message is in the report file '{folder}/report'\n", "", input::none,
@@ -135,6 +143,19 @@ TEST(TestlibProtocol, EchoedTokens)
          "wrong answer 1st values differ - expected: '0.1000016', found: '0.1000000'\n"},
         {"a beginning of a number is text", "1e 5", "1 5", files, 2,
          "wrong output format the 1st value is missing - expected: '1', found text that is not a value: '1e'\n"},
+    });
+    // Lines and bytes are echoed whole, white space and all, from a file and
+    // from a pipe.
+    expect_protocol_runs("testlib", "textcmp", {
+        {"a line's leading white space", "x\n  a b\n", "x\n a b\n", files, 1,
+         "wrong answer 2nd values differ - expected: ' a b\\x0a', found: '  a b\\x0a'\n"},
+    });
+    expect_protocol_runs("testlib", "bytecmp", {
+        {"a byte of white space", "a b", "a\tb", files, 1, "wrong answer 2nd values differ - expected: '\\x09', found: ' '\n"},
+    });
+    expect_protocol_runs("kattis", "bytecmp", {
+        {"a byte of white space from a pipe", "a\n", "a ", {"in", "{sol}", "{feedback}"}, 43, "", "", input::out_piped,
+         {{"feedback/judgemessage.txt", "wrong answer: 2nd values differ - expected: ' ', found: '\\x0a'\n"}}},
     });
 }
 
@@ -533,11 +554,32 @@ TEST(KattisProtocol, JudgeErrors)
         {"feedback folder that is a file", "1", "2", {"in", "{sol}", "{out}"}, 1,
          "judge error: cannot write '{out}/judgemessage.txt' (Not a directory), to tell: wrong answer: 1st values differ - expected: '2', found: '1'\n",
          "", input::out_file},
+        {"answer a folder", "1", none, {"in", "{folder}", "{feedback}"}, 1,
+         "judge error: the answer cannot be read: '{folder}' (Is a directory)\n", "", input::out_piped,
+         error("judge error: the answer cannot be read: '{folder}' (Is a directory)")},
+        {"standard input a folder", "1", "", {"in", "{sol}", "{feedback}"}, 1,
+         "judge error: the output cannot be read: standard input (Is a directory)\n", "", input::folder,
+         error("judge error: the output cannot be read: standard input (Is a directory)")},
         {"no feedback folder named", "1", "1", {"in", "{sol}"}, 1, usage, "", input::out_piped},
         {"an empty feedback folder path", "1", "1", {"in", "{sol}", ""}, 1,
          "judge error: the feedback folder's path is empty\n", "", input::out_piped},
         {"no arguments", "1", "1", {}, 1, usage, "", input::out_piped},
     });
+}
+
+// Standard input open for writing only, as a judge may leave it: its read
+// fails, and the output is never taken for an empty one, which this empty
+// answer would accept.
+TEST(KattisProtocol, StandardInputOpenForWritingOnly)
+{
+    const scratch_folder folder;
+    const std::string sol = folder.write_file("sol", "").string();
+    const std::string feedback = (folder.path() / "feedback").string();
+    std::filesystem::create_directory(feedback);
+    const checker_run run = run_checker(
+        "/bin/sh", {"-c", "exec \"$0\" in \"$1\" \"$2\" 0>/dev/null", protocol_program("kattis", "exactcmp"), sol, feedback});
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.standard_error, "judge error: the output cannot be read: standard input (Bad file descriptor)\n");
 }
 
 TEST(KattisProtocol, AnswerThatMatchesNothingIsAWrongAnswer)
@@ -568,6 +610,12 @@ TEST(CmsProtocol, Outcomes)
         {"extra arguments are ignored", "4", "4", {"in", "{sol}", "{out}", "{missing}"}, 0, "translate:success\n", "1.0\n"},
         {"correct output missing", "1", none, {"in", "{missing}", "{out}"}, 1,
          "the answer file does not open: '{missing}' (No such file or directory)\n"},
+        {"contestant's output a folder", none, "1", {"in", "{sol}", "{folder}"}, 1,
+         "the output cannot be read: '{folder}' (Is a directory)\n"},
+        {"correct output a folder", "", none, {"in", "{folder}", "{out}"}, 1,
+         "the answer cannot be read: '{folder}' (Is a directory)\n"},
+        {"contestant's output opens, then its read fails", none, "1", {"in", "{sol}", "/proc/self/mem"}, 1,
+         "the output cannot be read: '/proc/self/mem' (Input/output error)\n"},
         {"both missing: the jury's file is told", none, none, {"in", "{missing}", "{missing}"}, 1,
          "the answer file does not open: '{missing}' (No such file or directory)\n"},
         {"too few arguments", "1", "1", {"in", "{sol}"}, 1, usage},

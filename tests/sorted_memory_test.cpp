@@ -46,7 +46,7 @@ TEST(SortedMemory, OutFilesOfManyGibibytes)
                                               tokens, sparse}),
                       wrong_answer);
     }
-    for (const char* program : {SORTEDINTCMP_PATH, SORTEDBIGCMP_PATH, SORTEDRELCMP6_PATH, SORTEDTOKENCMP_PATH}) {
+    for (const char* program : {SORTEDINTCMP_PATH, SORTEDBIGCMP_PATH, SORTED_RELATIVE_PATH, SORTEDTOKENCMP_PATH}) {
         SCOPED_TRACE(program);
         expect_report(run_capped("yes 7 | exec \"$1\" x /dev/stdin \"$2\"", program, numbers), wrong_answer);
     }

@@ -29,6 +29,8 @@ named_files cms_protocol::open_files() const
         files.failure = failure_of(outcome::sol_unopened, sol_why);
     else if (files.out == nullptr)
         files.failure = failure_of(outcome::out_unopened, out_why);
+    else
+        check_readable(files, quoted_path(contestant_output_), quoted_path(correct_output_));
     return files;
 }
 

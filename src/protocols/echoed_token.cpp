@@ -38,6 +38,12 @@ std::string cut(std::string_view bytes, std::uint64_t length)
            (length > echo_limit ? "..." : "");
 }
 
+// A read whose echo is every byte it took, from its first.
+bool echoes_every_byte(echoed_read read)
+{
+    return read == echoed_read::white_space || read == echoed_read::in_place;
+}
+
 constexpr std::size_t reread_chunk = 64 * 1024;
 
 // The read's echo from the file itself: the white space from `start` is
@@ -45,7 +51,7 @@ constexpr std::size_t reread_chunk = 64 * 1024;
 std::string reread_echo(const file_reread& file, std::uint64_t start, std::uint64_t end, echoed_read read)
 {
     std::string chunk(std::max(reread_chunk, echo_limit + 1), '\0');
-    if (read == echoed_read::white_space) {
+    if (echoes_every_byte(read)) {
         const std::size_t got = file.read(start, chunk.data(), echo_limit + 1);
         return cut(std::string_view(chunk.data(), got), end - start);
     }
@@ -77,7 +83,7 @@ std::string echoed_token(std::FILE* file, const stream_reader& in, std::uint64_t
     const std::uint64_t fill = in.fill_offset();
     if (start >= fill) {
         std::string_view window = buffered_from(start);
-        if (read == echoed_read::white_space)
+        if (echoes_every_byte(read))
             return cut(window, end - start);
         const std::size_t white = white_space_length(window);
         window.remove_prefix(white);
@@ -90,6 +96,8 @@ std::string echoed_token(std::FILE* file, const stream_reader& in, std::uint64_t
     const std::string_view window = buffered_from(fill);
     if (read == echoed_read::white_space)
         return "..." + cut(window, white_space_length(window));
+    if (read == echoed_read::in_place)
+        return "..." + cut(window, end > fill ? end - fill : 0);
     if (read == echoed_read::value && end <= fill)
         return "..." + cut(window, token_length(window));
     // White space at the buffer's first byte: the token begins in it.

@@ -17,6 +17,7 @@ constexpr std::size_t echo_limit = 64;
 enum class echoed_read {
     value,        // a value: the bytes that it read after white space
     white_space,  // a value of white space alone: all its bytes
+    in_place,     // a value of a kind that reads white space as any other byte (textcmp's lines, bytecmp's bytes): all its bytes
     text,         // text that is not a value: the word there, up to white space
 };
 

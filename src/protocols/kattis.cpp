@@ -87,6 +87,8 @@ named_files kattis_protocol::open_files() const
     files.sol = open_named(answer_, why);
     if (files.sol == nullptr)
         files.failure = failure_of(outcome::sol_unopened, why);
+    else
+        check_readable(files, "standard input", quoted_path(answer_));
     return files;
 }
 

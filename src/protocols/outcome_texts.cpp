@@ -34,6 +34,8 @@ constexpr outcome_text texts[] = {
     {judgement::failure, "{detail}"},
     {judgement::failure, "cannot write {detail}"},
     {judgement::failure, "the input file does not open: {detail}"},
+    {judgement::failure, "the output cannot be read: {detail}"},
+    {judgement::failure, "the answer cannot be read: {detail}"},
     {judgement::accepted, "{detail}"},
     {judgement::wrong_answer, "{detail}"},
     {judgement::wrong_output_format, "{detail}"},

@@ -139,14 +139,15 @@ run_outcome pairs_run_told(const named_files& files)
     return recorded_run<Kind>(files);
 }
 
-// The run over the two files, told in full: the kind's own.
+// The run over the two files, told in full: the kind's own, unless a read
+// failed.
 template <class Kind>
 run_outcome run_and_tell(const named_files& files)
 {
     if constexpr (any_order_kind<Kind>)
-        return multiset_run_told<Kind>(files);
+        return unless_read_failed(files, multiset_run_told<Kind>(files));
     else
-        return pairs_run_told<Kind>(files);
+        return unless_read_failed(files, pairs_run_told<Kind>(files));
 }
 
 // A protocol whose message tells the judgement alone (CMS's) says so.

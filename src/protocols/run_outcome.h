@@ -10,7 +10,7 @@
 
 // Every way a protocol program can end. The first fourteen follow from the
 // run's last two reads and, for a kind where not every value matches itself,
-// from the values; the next four are failures before or after the run; the
+// from the values; the next six are failures before or after the run; the
 // rest are a special judge's own decisions (src/judge).
 enum class outcome {
     accepted_at_end,           // every pair matched, and both files ended
@@ -31,6 +31,8 @@ enum class outcome {
     command_line_wrong,        // the arguments do not name the files (too few, or empty), a flag is unknown, or standard input is closed where it holds one
     report_unwritable,         // the report or feedback file could not be written
     in_unopened,               // the test's input did not open
+    out_unreadable,            // the out file opened, but a read of it failed: no verdict rests on what it gave
+    sol_unreadable,            // the same of the sol file
     judge_accepted,            // the special judge accepted the output
     judge_rejected,            // the special judge rejected it
     judge_misread,             // a read of the output failed: no value, out of range, or too long

@@ -107,6 +107,8 @@ named_files testlib_protocol::open_files() const
         files.failure = failure_of(outcome::out_unopened, out_why);
     else if (files.sol == nullptr)
         files.failure = failure_of(outcome::sol_unopened, sol_why);
+    else
+        check_readable(files, quoted_path(output_), quoted_path(answer_));
     return files;
 }
 

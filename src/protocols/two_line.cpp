@@ -40,6 +40,8 @@ named_files two_line_protocol::open_files() const
         files.failure = failure_of(outcome::out_unopened, out_why);
     else if (files.sol == nullptr)
         files.failure = failure_of(outcome::sol_unopened, sol_why);
+    else
+        check_readable(files, quoted_path(out_), quoted_path(sol_));
     return files;
 }
 

@@ -147,13 +147,23 @@ cases_testcase_relative() {
     expect $'0\nWrong answer' 0 $'Case 1: 1\n' $'Case #1: 1\n'
 }
 
+# Whether PROGRAM, where it is relcmp6 or a checker made from it, is built
+# with the tolerances it ships with: RELATIVE_CHECKERS_AS_SHIPPED names the
+# relative-tolerance checkers that are (all three, where it is unset).
+tolerances_as_shipped() {
+    local checker=${1/mixedcasecmp/relcmp}
+    checker=${checker/mixedcmp/relcmp}
+    [[ $checker != relcmp* || " ${RELATIVE_CHECKERS_AS_SHIPPED-relcmp6 relcmp4 relcmp9} " == *" $checker "* ]]
+}
+
 # check_reports PROGRAM: runs PROGRAM's cases (a numbers-among-words, a sorted
 # relative-tolerance, a testcase relative-tolerance or a relative-tolerance
-# checker's, for one built under another name) and the two files that do not open, and exits 1 after all of
+# checker's, for one built under another name or with other tolerances than it
+# ships with) and the two files that do not open, and exits 1 after all of
 # them if any failed.
 check_reports() {
     report_dir=$(mktemp -d)
-    if declare -F "cases_$1" >/dev/null; then
+    if declare -F "cases_$1" >/dev/null && tolerances_as_shipped "$1"; then
         "cases_$1"
     elif [[ $1 == mixed* ]]; then
         cases_mixed

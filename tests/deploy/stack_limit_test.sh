@@ -34,8 +34,9 @@ explain() {
 }
 printf '1 2 3' >"$case_dir/same"
 printf '1 2 4' >"$case_dir/other"
-# Each kind by its checker's name, which explaincmp takes for its word.
-for checker in exactcmp nearcmp bigcmp tokencmp casecmp linecmp relcmp6 defaultcmp; do
+# Each kind by its checker's name, which explaincmp takes for its word; of
+# the relative-tolerance ones, RELATIVE_CHECKER, the build's first.
+for checker in exactcmp nearcmp bigcmp tokencmp casecmp linecmp "${RELATIVE_CHECKER:-relcmp6}" defaultcmp; do
     explain "$checker: Accepted" 0 "$checker" same
     explain "$checker: Wrong answer" 1 "$checker" other
     explain "$checker: Cannot open out file" 2 "$checker" missing

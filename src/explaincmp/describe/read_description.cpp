@@ -91,16 +91,30 @@ void add_context(read_explanation& read, const read_explanation& other, std::FIL
 
 void note_byte_order_mark(explanation& told, std::FILE* file, const char* side, bool reads_tokens)
 {
+    // Indexed by value_unit.
+    constexpr const char* first_bytes_of[] = {"the first bytes of its first token", "the first bytes of its first line",
+                                              "three bytes like any others"};
     if (bytes_at(file, 0, 3) == "\xEF\xBB\xBF")
-        told.notes.push_back(note_of(note_code::byte_order_mark,
-                                     {{"side", side},
-                                      {"read_as", reads_tokens ? "the first bytes of its first token"
-                                                               : "text that is not a value"}}));
+        told.notes.push_back(note_of(
+            note_code::byte_order_mark,
+            {{"side", side},
+             {"read_as", reads_tokens || told.unit != value_unit::token ? first_bytes_of[static_cast<int>(told.unit)]
+                                                                        : "text that is not a value"}}));
 }
 
 std::string counted_bytes(const byte_count& bytes)
 {
     return (bytes.at_least ? "at least " : "") + std::to_string(bytes.count) + (bytes.count == 1 ? " byte" : " bytes");
+}
+
+// What a file has where the other has none of it, as the rule and the notes
+// name it: of a kind of lines, a line's end there is the next line, which
+// is the one where the files differ (and the same number in both).
+std::string what_file_has(const explanation& told, const read_explanation& read)
+{
+    if (read.line_ends != 0 && told.lines)
+        return "line " + std::to_string(told.lines->difference.line);
+    return thing_read(read, told.unit);
 }
 
 // Where a rest that begins at a read's token is, after the bytes alike.
@@ -217,7 +231,7 @@ void describe_reads(explanation& told, const compared_files& files, bool reads_t
     const read_outcome sol = told.sol.read;
     if (out != read_outcome::value || sol != read_outcome::value)
         told.rule = rule_of(outcome_rules[static_cast<int>(out)][static_cast<int>(sol)],
-                            {{"out_has", thing_read(told.out)}, {"sol_has", thing_read(told.sol)}});
+                            {{"out_has", what_file_has(told, told.out)}, {"sol_has", what_file_has(told, told.sol)}});
 
     add_word(told.out, files.out);
     add_word(told.sol, files.sol);
@@ -229,7 +243,10 @@ void describe_reads(explanation& told, const compared_files& files, bool reads_t
     note_beginning(told, told.out, "out");
     note_beginning(told, told.sol, "sol");
     if (told.reached == verdict::accepted && told.matched == 0)
-        told.notes.push_back(note_of(note_code::nothing_compared, {{"values", reads_tokens ? "tokens" : "numbers"}}));
+        told.notes.push_back(note_of(note_code::nothing_compared,
+                                     {{"values", reads_tokens || told.unit != value_unit::token
+                                                     ? unit_name(told.unit, true)
+                                                     : "numbers"}}));
     if (out == read_outcome::text && sol == read_outcome::text)
         note_unread_rest(told, files);
     if (out == read_outcome::value && sol == read_outcome::end && !told.sol.error.empty())
@@ -238,12 +255,12 @@ void describe_reads(explanation& told, const compared_files& files, bool reads_t
                                                                  {"error", told.sol.error}}));
     else if (out == read_outcome::value && sol == read_outcome::end)
         told.notes.push_back(note_of(
-            note_code::out_surplus, {{"out_has", thing_read(told.out)},
+            note_code::out_surplus, {{"out_has", what_file_has(told, told.out)},
                                      {"bytes", counted_bytes(bytes_after(files.out, files.out_extent, told.out.offset))}}));
     // The verdict blames the answer; here the expected output may be the one at fault.
     if (out != sol && sol == read_outcome::text)
         told.notes.push_back(note_of(note_code::sol_has_text,
                                      {{"sol", files.sol_name},
-                                      {"out_has", out == read_outcome::value ? "has " + std::string(thing_read(told.out))
+                                      {"out_has", out == read_outcome::value ? "has " + what_file_has(told, told.out)
                                                                              : "has ended"}}));
 }

@@ -16,6 +16,7 @@ bool both_values(const explanation& told)
 
 void describe_values(explanation& told, const run_recorder<std::uint64_t>&, const compared_files& files, text_kind)
 {
+    told.unit = value_unit::line;
     if (!both_values(told))
         return;
     // Each read took its line from its first byte: the first byte where the
@@ -29,6 +30,7 @@ void describe_values(explanation& told, const run_recorder<std::uint64_t>&, cons
 
 void describe_values(explanation& told, const run_recorder<std::uint64_t>&, const compared_files&, byte_kind)
 {
+    told.unit = value_unit::byte;
     if (!both_values(told))
         return;
     told.rule = rule_of(rule_code::bytes_differ, {{"offset", std::to_string(told.out.offset)},

@@ -18,6 +18,11 @@ constexpr std::size_t shown_token_bytes = 64;
 
 enum class read_outcome { value, text, end };
 
+// What a value that is its own bytes is called: a token, or, for a kind that
+// reads white space as any other byte, a line (textcmp) or a byte (bytecmp),
+// each paired with the other file's of the same number.
+enum class value_unit { token, line, byte };
+
 // The whole word that a value was read from, when the read took only its
 // beginning: the bytes up to the next white space, and what the read left of
 // them for the next read, each shown by its first bytes.
@@ -138,6 +143,7 @@ struct explanation {
     verdict reached = verdict::accepted;
     std::uint64_t matched = 0;
     std::uint64_t pair = 0;
+    value_unit unit = value_unit::token;
     std::optional<lines_explanation> lines;
     read_explanation out;
     read_explanation sol;

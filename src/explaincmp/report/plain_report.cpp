@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string counted(std::uint64_t count, const char* one, const char* many)
+std::string counted(std::uint64_t count, const std::string& one, const std::string& many)
 {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
@@ -35,7 +35,7 @@ std::string in_word(const read_explanation& read)
            quoted(word.rest, word.length - read.length) + " to the next read";
 }
 
-std::string what_was_read(const read_explanation& read)
+std::string what_was_read(const read_explanation& read, value_unit unit)
 {
     const std::string token = quoted(read.text, read.length) + " (" + (read.length_at_least ? "at least " : "") +
                               counted(read.length, "byte", "bytes") + " at offset " + std::to_string(read.offset) + ")";
@@ -48,7 +48,7 @@ std::string what_was_read(const read_explanation& read)
         if (read.white_space)
             return "white space " + token;
         if (read.token)
-            return "token " + token + (read.error.empty() ? "" : ", then a " + failed);
+            return things_read(read, unit, false) + (" " + token) + (read.error.empty() ? "" : ", then a " + failed);
         return "value " + read.value + " from " + token + in_word(read) + (read.error.empty() ? "" : ", then a " + failed);
     case read_outcome::text:
         return "text that is not a value: " + token + (read.error.empty() ? "" : ", then a " + failed);
@@ -62,10 +62,11 @@ std::string what_was_read(const read_explanation& read)
 
 // The role comes after the position, which stays first on the line as
 // editors and terminals expect it.
-void write_read(const std::string& name, const char* role, const read_explanation& read, std::FILE* to)
+void write_read(const std::string& name, const char* role, const read_explanation& read, value_unit unit,
+                std::FILE* to)
 {
     std::fprintf(to, "%s:%" PRIu64 ":%" PRIu64 ": %s: %s\n", name.c_str(), read.line, read.column, role,
-                 what_was_read(read).c_str());
+                 what_was_read(read, unit).c_str());
     if (!read.context)
         return;
     // As compilers show a source line: indented, the token marked below it.
@@ -81,15 +82,15 @@ void write_read(const std::string& name, const char* role, const read_explanatio
 std::string first_difference_text(const explanation& told)
 {
     const first_difference& differ = *told.tokens_differ;
-    const std::string things = things_read(told.out, true);
+    const std::string things = things_read(told.out, told.unit, true);
     const std::string beginning =
         differ.common_length == 0
             ? "the " + things + " differ from their first byte:"
             : "both " + things + " begin with the same " + counted(differ.common_length, "byte", "bytes") + "; from there,";
-    const auto from_there = [&differ](const char* side, const read_explanation& read, const std::string& text) {
+    const auto from_there = [&](const char* side, const read_explanation& read, const std::string& text) {
         const std::uint64_t left = read.length - differ.common_length;
         if (left == 0 && !read.length_at_least)
-            return "the " + std::string(side) + " " + things_read(read, false) + " ends";
+            return "the " + std::string(side) + " " + things_read(read, told.unit, false) + " ends";
         return std::string(side) + " has " + quoted(text, left);
     };
     return beginning + " " + from_there("out", told.out, differ.out_text) + " and " +
@@ -140,7 +141,10 @@ void write_run(const explanation& told, const compared_files& files, std::FILE* 
         return;
     }
     // What matched first; for a wrong answer, where it went wrong: of a kind
-    // of lines, the line and the token.
+    // of lines, the line and the token; of textcmp's and bytecmp's, the line
+    // or the byte, as their pairs are.
+    const std::string one = pairs_counted(told.unit, false);
+    const std::string many = pairs_counted(told.unit, true);
     if (told.lines && told.reached == verdict::accepted)
         std::fprintf(to, ": %s matched, %s\n", counted(told.lines->matched, "line", "lines").c_str(),
                      told.rule.text.c_str());
@@ -149,12 +153,12 @@ void write_run(const explanation& told, const compared_files& files, std::FILE* 
                      ordinal(told.lines->difference.token).c_str(),
                      counted(told.lines->matched, "matching line", "matching lines").c_str(), told.rule.text.c_str());
     else if (told.reached == verdict::accepted)
-        std::fprintf(to, ": %s matched, %s\n", counted(told.matched, "pair", "pairs").c_str(), told.rule.text.c_str());
+        std::fprintf(to, ": %s matched, %s\n", counted(told.matched, one, many).c_str(), told.rule.text.c_str());
     else
-        std::fprintf(to, " at pair %" PRIu64 ", after %s: %s\n", told.pair,
-                     counted(told.matched, "matching pair", "matching pairs").c_str(), told.rule.text.c_str());
-    write_read(files.out_name, "found (out)", told.out, to);
-    write_read(files.sol_name, "expected (sol)", told.sol, to);
+        std::fprintf(to, " at %s %" PRIu64 ", after %s: %s\n", one.c_str(), told.pair,
+                     counted(told.matched, "matching " + one, "matching " + many).c_str(), told.rule.text.c_str());
+    write_read(files.out_name, "found (out)", told.out, told.unit, to);
+    write_read(files.sol_name, "expected (sol)", told.sol, told.unit, to);
     if (told.tokens_differ)
         std::fprintf(to, "%s\n", first_difference_text(told).c_str());
     if (!told.exact_difference.empty())
