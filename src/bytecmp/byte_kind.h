@@ -17,6 +17,7 @@ struct byte_kind {
 
     // Any byte is a value, and matches itself.
     static constexpr bool every_read_alike_matches = true;
+    static constexpr bool reads_white_space_as_bytes = true;
 
     // Every byte of the same bytes reads alike.
     static std::ptrdiff_t alike_stretch_end(const char*, std::ptrdiff_t same) { return same; }

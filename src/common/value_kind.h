@@ -109,6 +109,11 @@ concept reads_whole_tokens = Kind::reads_whole_tokens;
 template <class Kind>
 concept passes_alike_stretches = Kind::every_read_alike_matches;
 
+// A kind whose values hold white space as any other byte (lines, bytes) says
+// so: its value is every byte that its read took, from the first.
+template <class Kind>
+concept reads_white_space_as_bytes = Kind::reads_white_space_as_bytes;
+
 // A kind whose values do not end at a token's end (lines, bytes) says where a
 // stretch that reads alike ends: alike_stretch_end(stretch, same) gives the
 // offset, at most `same`, of the bytes from `stretch` that the same bytes in

@@ -196,7 +196,7 @@ private:
         if (read.result == input_ended)
             return {};
         echoed_read echoed_as = read.result == value_stored ? echoed_read::value : echoed_read::text;
-        if constexpr (ends_own_stretches<Kind>)
+        if constexpr (reads_white_space_as_bytes<Kind>)
             if (read.result == value_stored)
                 echoed_as = echoed_read::in_place;
         if (read.result == value_stored && white_space_[index(side)]) {

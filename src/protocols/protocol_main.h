@@ -162,7 +162,7 @@ run_outcome run_for(const named_files& files)
 {
     if constexpr (tells_judgement_only<Protocol> && !any_order_kind<Kind>) {
         run_end_observer end;
-        return ended_run<Kind>(files, end);
+        return unless_read_failed(files, ended_run<Kind>(files, end));
     } else {
         return run_and_tell<Kind>(files);
     }

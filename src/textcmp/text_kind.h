@@ -31,6 +31,7 @@ struct text_kind {
 
     // Any read gives a line, which matches itself.
     static constexpr bool every_read_alike_matches = true;
+    static constexpr bool reads_white_space_as_bytes = true;
 
     // A stretch of the same bytes reads alike up to its last line feed: a
     // read there ends at a line feed within it.
