@@ -1,17 +1,18 @@
 // Pairs of tokens matched many at a time by copies of the two sides with
 // their white space cut, for a run where nobody watches the reads and the
-// processor has AVX2: each side's bytes are copied a 64-byte window at a
-// time, every run of white space after a token cut to one space and the
-// white space before the first token dropped, by a shuffle of each eight
-// bytes from a table of the 256 ways to keep some of them, or, with the
-// 64-byte blocks and AVX-512 VBMI2, by one compress of the window. A copy
-// is then its side's tokens, each followed by a space, so that where two
-// copies are the same bytes under a kind's rule up to a space, so are the
-// tokens before it, pair by pair: a token holds no white space, and a
-// space only matches a space. The copies are compared a block at a time,
-// and no byte is looked at once a token; the matched pairs end at the last
-// space of the stretch where the copies agree, which each side's windows
-// map back to the white space byte after the pair's token in its buffer.
+// processor has AVX2: each side's bytes are copied a window as wide as a
+// register at a time, every run of white space after a token cut to one
+// space and the white space before the first token dropped, by a shuffle
+// of each eight bytes from a table of the 256 ways to keep some of them,
+// or, with the 64-byte blocks and AVX-512 VBMI2, by one compress of the
+// window. A copy is then its side's tokens, each followed by a space, so
+// that where two copies are the same bytes under a kind's rule up to a
+// space, so are the tokens before it, pair by pair: a token holds no white
+// space, and a space only matches a space. The copies are compared a block
+// at a time, and no byte is looked at once a token; the matched pairs end
+// at the last space of the stretch where the copies agree, which each
+// side's windows map back to the white space byte after the pair's token
+// in its buffer.
 #pragma once
 
 #include <algorithm>
@@ -49,26 +50,29 @@ constexpr keep_table make_keep_table()
 
 inline constexpr keep_table keeping = make_keep_table();
 
-constexpr int window = 64;
+// A window's bits fill a register: 64 bytes on x86-64, 32 on the 32-bit
+// build, whose 64-bit masks would each take two registers.
+using mask_word = std::uintptr_t;
+constexpr int window = 8 * sizeof(mask_word);
 // A call's copies hold up to about this many bytes a side: a few times the
 // bytes of a look's worth of pairs, and all of them in the first level of
 // cache.
 constexpr int copy_capacity = 2048;
 constexpr int most_windows = 64;
 
-// One side's copy and the windows it came from: window w is the 64 bytes
+// One side's copy and the windows it came from: window w is the bytes
 // from `window_start[w]`, whose bit i of `window_separators[w]` is set where
 // byte i is white space after a token byte (the bytes that the copy keeps
 // as spaces).
 struct copied_side {
     const char* next;
     const char* limit;
-    std::uint64_t after_token;  // the byte before `next` is a token's
+    mask_word after_token;  // the byte before `next` is a token's
     int length;
     int windows;
     int separators;  // in all windows so far
     std::array<const char*, most_windows> window_start;
-    std::array<std::uint64_t, most_windows> window_separators;
+    std::array<mask_word, most_windows> window_separators;
     alignas(16) char copy[copy_capacity + window + block_size];
 
     // An empty copy from a reader's cursor, where a read begins: at white
@@ -91,19 +95,18 @@ struct copied_side {
     // Copies the window from `next`, by shuffles of eight bytes at a time.
     [[gnu::target("avx2,popcnt")]] void copy_window_by_shuffles()
     {
-        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(next));
-        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(next + 32));
-        const __m256i low_white = white_bytes(low);
-        const __m256i high_white = white_bytes(high);
-        const std::uint64_t kept =
-            note_window(~(static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(low_white))) |
-                          static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(high_white)))
-                              << 32));
-        // White space as spaces, so that the copies' separators are alike.
         alignas(32) char spaced[window];
+        mask_word white = 0;
         const __m256i spaces = _mm256_set1_epi8(' ');
-        _mm256_store_si256(reinterpret_cast<__m256i*>(spaced), _mm256_blendv_epi8(low, spaces, low_white));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(spaced + 32), _mm256_blendv_epi8(high, spaces, high_white));
+        for (int half = 0; half < window / 32; ++half) {
+            const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(next + 32 * half));
+            const __m256i half_white = white_bytes(bytes);
+            white |= static_cast<mask_word>(static_cast<std::uint32_t>(_mm256_movemask_epi8(half_white))) << (32 * half);
+            // White space as spaces, so that the copies' separators are alike.
+            _mm256_store_si256(reinterpret_cast<__m256i*>(spaced + 32 * half),
+                               _mm256_blendv_epi8(bytes, spaces, half_white));
+        }
+        const mask_word kept = note_window(~white);
         // The end of the copy in a local of its own, which the stores to
         // the copy cannot reach.
         char* copied = copy + length;
@@ -118,7 +121,8 @@ struct copied_side {
         next += window;
     }
 
-    // Copies the window from `next` by one compress of its 64 bytes.
+    // Copies the window from `next` by one compress of its 64 bytes: only
+    // where the windows are 64 bytes wide, on x86-64.
     [[gnu::target("avx512bw,avx512vbmi2,popcnt")]] void copy_window_by_compress()
     {
         const __m512i bytes = _mm512_loadu_si512(next);
@@ -139,7 +143,7 @@ struct copied_side {
         int w = 0;
         for (int in_window; number >= (in_window = std::popcount(window_separators[w])); ++w)
             number -= in_window;
-        std::uint64_t bits = window_separators[w];
+        mask_word bits = window_separators[w];
         for (; number != 0; --number)
             bits &= bits - 1;
         return window_start[w] + std::countr_zero(bits);
@@ -149,11 +153,11 @@ private:
     // Notes the window from `next`, whose token bytes are given, and gives
     // the bytes that the copy keeps of it: its token bytes, and each white
     // space byte after one.
-    [[gnu::always_inline]] std::uint64_t note_window(std::uint64_t token_bytes)
+    [[gnu::always_inline]] mask_word note_window(mask_word token_bytes)
     {
-        const std::uint64_t after_token_bytes = token_bytes << 1 | after_token;
-        const std::uint64_t window_separators_now = after_token_bytes & ~token_bytes;
-        after_token = token_bytes >> 63;
+        const mask_word after_token_bytes = token_bytes << 1 | after_token;
+        const mask_word window_separators_now = after_token_bytes & ~token_bytes;
+        after_token = token_bytes >> (window - 1);
         window_start[windows] = next;
         window_separators[windows] = window_separators_now;
         separators += std::popcount(window_separators_now);
