@@ -7,6 +7,8 @@
 
 #include <emmintrin.h>
 
+#include "block_scanners.h"
+#include "compacted_tokens.h"
 #include "stream_reader.h"
 #include "token.h"
 #include "token_pairs.h"
@@ -38,9 +40,15 @@ struct token_kind_of {
         return tokens_match(out, sol, out_reader, sol_reader, Rule::same_bytes);
     }
 
-    // Where nobody hears of the pairs, many at a time (token_pairs.h).
+    // Where nobody hears of the pairs, many at a time: by copies with the
+    // white space cut where the processor has AVX2 (compacted_tokens.h),
+    // else by the masks of token_pairs.h.
     static int match_pairs(stream_reader& out, stream_reader& sol, int most)
     {
+        if (processor_copies_tokens())
+            return match_copied_tokens(
+                out, sol, most, [](__m128i a, __m128i b) { return Rule::same_blocks(a, b); },
+                [](const char*, const char*) { return true; });
         return match_token_pairs(out, sol, most, [](const char* out_token, const char* sol_token, unsigned length) {
             return Rule::held_tokens_same(out_token, sol_token, length);
         });

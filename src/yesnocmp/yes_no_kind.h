@@ -8,6 +8,8 @@
 #include <emmintrin.h>
 
 #include "common/block_scanners.h"
+#include "common/compacted_tokens.h"
+#include "common/letter_case.h"
 #include "common/scanning.h"
 #include "common/stream_reader.h"
 #include "common/token.h"
@@ -95,11 +97,18 @@ struct yes_no_kind {
                                  static_cast<unsigned>(token.length)) == 0;
     }
 
-    // Where nobody hears of the pairs, many at a time (token_pairs.h). The
-    // sol token matches an answer where it is the same answer in some case,
-    // so both are held to the answer of the out token's length.
+    // Where nobody hears of the pairs, many at a time: by copies with the
+    // white space cut where the processor has AVX2 (compacted_tokens.h),
+    // as casecmp matches tokens, the out tokens then held to the answers;
+    // else by the masks of token_pairs.h. The sol token matches an answer
+    // where it is the same answer in some case, so there both are held to
+    // the answer of the out token's length.
     static int match_pairs(stream_reader& out, stream_reader& sol, int most)
     {
+        if (processor_copies_tokens())
+            return match_copied_tokens(
+                out, sol, most, [](__m128i a, __m128i b) { return same_blocks_ignoring_case(a, b); },
+                [](const char* copy, const char* end) { return copy_holds_only_answers(copy, end); });
         return match_token_pairs(out, sol, most, [](const char* out_token, const char* sol_token, unsigned length) {
             return length <= longest_answer && (answer_difference(first_word(out_token), length) |
                                                 answer_difference(first_word(sol_token), length)) == 0;
@@ -108,6 +117,40 @@ struct yes_no_kind {
 
 private:
     static constexpr unsigned longest_answer = 3;
+
+    // Whether a copy of tokens, each followed by one space (as
+    // compacted_tokens.h makes them), from `copy` to `end`, the byte after
+    // a space, holds only answers: each byte is a letter of an answer, in
+    // either case, after the byte that comes before it in that answer, or a
+    // space after an answer's last letter, where the byte before the copy
+    // stands for a space. Sixteen bytes at a time, with no branch on the
+    // tokens; the loads reach past `end` within the copy.
+    static bool copy_holds_only_answers(const char* copy, const char* end)
+    {
+        const __m128i space = _mm_set1_epi8(' ');
+        const auto letter = [](__m128i folded, char c) { return _mm_cmpeq_epi8(folded, _mm_set1_epi8(c)); };
+        for (const char* p = copy; p < end; p += block_size) {
+            const __m128i bytes = load_block(p);
+            const __m128i before = p == copy ? _mm_or_si128(_mm_slli_si128(bytes, 1), _mm_cvtsi32_si128(' '))
+                                             : load_block(p - 1);
+            const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+            const __m128i folded_before = _mm_or_si128(before, _mm_set1_epi8(0x20));
+            const __m128i after_space = _mm_cmpeq_epi8(before, space);
+            const __m128i starts = _mm_and_si128(_mm_or_si128(letter(folded, 'y'), letter(folded, 'n')), after_space);
+            const __m128i seconds = _mm_or_si128(_mm_and_si128(letter(folded, 'e'), letter(folded_before, 'y')),
+                                                 _mm_and_si128(letter(folded, 'o'), letter(folded_before, 'n')));
+            const __m128i thirds = _mm_and_si128(letter(folded, 's'), letter(folded_before, 'e'));
+            const __m128i ends = _mm_and_si128(_mm_cmpeq_epi8(bytes, space),
+                                               _mm_or_si128(letter(folded_before, 's'), letter(folded_before, 'o')));
+            unsigned fitting = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(starts, seconds), _mm_or_si128(thirds, ends))));
+            if (end - p < block_size)
+                fitting |= ~((1u << (end - p)) - 1) & 0xFFFF;
+            if (fitting != 0xFFFF)
+                return false;
+        }
+        return true;
+    }
 
     // The first four bytes from p, little-endian, as on every x86.
     static std::uint32_t first_word(const char* p)
