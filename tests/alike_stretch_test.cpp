@@ -160,19 +160,27 @@ bool passed_whole(const std::string& stretch)
 // A stretch passed whole is one that the kind reads number by number to
 // its end, with as many numbers as it counts: on random texts of the bytes
 // that numbers and their look-alikes are made of, of every length across
-// the 64-byte steps. The plain shapes are passed whole; the others, each
-// at every offset from a step's edge, never, though some read as numbers
-// (`5-3` as 5 and -3): only a stretch of one number a token is.
+// the 64-byte steps. The plain shapes are passed whole, and the reals'
+// exponent forms at every offset from a step's edge; the others, each at
+// every offset, never, though some read as numbers (`5-3` as 5 and -3, `1e5`
+// as integers 1 and not a value): only a stretch of one number a token is.
 TYPED_TEST(PlainNumberStretch, IsPassedWholeOnlyWhereEveryReadIsANumber)
 {
     constexpr bool reals = !std::is_same_v<TypeParam, integer_kind> && !std::is_same_v<TypeParam, big_integer_kind>;
     std::mt19937 random(20270103);
-    const std::string pieces[] = {"7", "-12", "+305", "0.25", "-3.5", "1", "2", " ", "\n", "  ", ".", "-", "+", "e", "x"};
+    // The reals' pieces hold exponents among the common ones, which the
+    // integers' take as look-alikes.
+    const std::vector<std::string> pieces =
+        reals ? std::vector<std::string>{"7", "-12", "+305", "0.25", "-3.5", "1", "e5", "E-3", "e+12", "2", " ",
+                                         "\n", "  ", ".", "-", "+", "e", "x"}
+              : std::vector<std::string>{"7", "-12", "+305", "0.25", "-3.5", "1", "2", " ", "\n", "  ", ".", "-", "+",
+                                         "e5", "e", "x"};
+    const std::size_t common_pieces = reals ? 13 : 10;
     int passed = 0;
     for (int trial = 0; trial < 100'000; ++trial) {
         std::string stretch;
         for (const std::size_t length = 1 + random() % 150; stretch.size() < length;)
-            stretch += pieces[random() % (random() % 8 == 0 ? std::size(pieces) : 10)];
+            stretch += pieces[random() % (random() % 8 == 0 ? pieces.size() : common_pieces)];
         stretch += '7';
         if (!passed_whole<TypeParam>(stretch))
             continue;
@@ -184,12 +192,27 @@ TYPED_TEST(PlainNumberStretch, IsPassedWholeOnlyWhereEveryReadIsANumber)
     }
     EXPECT_GT(passed, 1000);
     const std::string lead = alike_text(2000);
-    const std::string plain = reals ? "-2.50 0.001 +7 30000000000000000000000000.5" : "-12 +305 0042 99999999999999999999999";
+    const std::string plain = reals ? "-2.50 0.001 +7 30000000000000000000000000.5 6.02E+23 1e-9 -4.5e0012 7E5"
+                                    : "-12 +305 0042 99999999999999999999999";
     EXPECT_TRUE(passed_whole<TypeParam>(lead + plain));
-    for (const char* shape : {"5-3", "1.2.3", "1.5.", "0.12345678901234567890123456789.5", ".5", "5.", "-.5", "1e5", "+-5", "- 5", "5+", "0x10", "nan", "1,5"}) {
+    std::vector<std::string> shapes = {"5-3", "1.2.3", "1.5.", "0.12345678901234567890123456789.5", ".5", "5.", "-.5",
+                                       "+-5", "- 5", "5+", "0x10", "nan", "1,5", "1e", "1e+", "1e5.3", "1.5e3.2",
+                                       "1e5e3", "1e-+5", "e5", "1.e5", "1ee5", "1e5-3", "-e5", "1e 5", "1e.5"};
+    if (!reals)
+        shapes.push_back("1e5");
+    const std::vector<std::string> exponent_forms = {"6.02E+23", "1e-9", "-4.5e0012", "+7E5 1.25e-300"};
+    for (const std::string& form : exponent_forms) {
         for (std::size_t offset = 0; offset < 64; ++offset) {
             const std::string before = lead.substr(0, lead.find(' ', 1000) + 1) + std::string(offset, ' ');
-            SCOPED_TRACE(std::string(shape) + " at byte " + std::to_string(before.size()));
+            SCOPED_TRACE(form + " at byte " + std::to_string(before.size()));
+            EXPECT_EQ(passed_whole<TypeParam>(before + form), reals);
+            EXPECT_EQ(passed_whole<TypeParam>(before + form + " " + lead.substr(0, lead.find(' ', 100))), reals);
+        }
+    }
+    for (const std::string& shape : shapes) {
+        for (std::size_t offset = 0; offset < 64; ++offset) {
+            const std::string before = lead.substr(0, lead.find(' ', 1000) + 1) + std::string(offset, ' ');
+            SCOPED_TRACE(shape + " at byte " + std::to_string(before.size()));
             EXPECT_FALSE(passed_whole<TypeParam>(before + shape));
             EXPECT_FALSE(passed_whole<TypeParam>(before + shape + " " + lead.substr(0, lead.find(' ', 100))));
         }

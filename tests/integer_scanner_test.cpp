@@ -278,6 +278,10 @@ TEST(IntegerScanner, DigitRunsLongerThanTheBuffer)
         {nines + "$x", value_stored, limits::max()},
         {"-" + nines + "$ ", value_stored, limits::min()},
         {"1" + zeros + "$\n", value_stored, limits::max()},
+        // 19 digits after the zeros may lie in range; 20 never do.
+        {zeros + "9223372036854775807$ ", value_stored, limits::max()},
+        {"-" + zeros + "9223372036854775809$ ", value_stored, limits::min()},
+        {zeros + "10000000000000000000$ ", value_stored, limits::max()},
     });
 }
 

@@ -20,7 +20,7 @@ constexpr int window = 8 * sizeof(mask_word);
 constexpr int top = window - 1;
 
 // Whether every token in [p, end) is a plain number (see only_plain_numbers).
-template <bool with_point, class Blocks>
+template <bool real_forms, class Blocks>
 bool only_plain_numbers_in(const char* p, const char* end)
 {
     static_assert(Blocks::size <= window);
@@ -28,10 +28,13 @@ bool only_plain_numbers_in(const char* p, const char* end)
         return static_cast<mask_word>(mask) << (Blocks::size * block);
     };
     // The last byte before p was white space, a digit, or within a point's
-    // fraction: p begins a read, so it counts as after white space.
+    // fraction or an exponent: p begins a read, so it counts as after white
+    // space.
     mask_word white_before = 1;
     mask_word digit_before = 0;
+    mask_word exponent_before = 0;
     mask_word in_fraction = 0;
+    mask_word in_exponent = 0;
     for (; end - p >= window; p += window) {
         mask_word digits = 0, white = 0, signs = 0, points = 0;
         for (int block = 0; block < window / Blocks::size; ++block) {
@@ -39,14 +42,38 @@ bool only_plain_numbers_in(const char* p, const char* end)
             digits |= block_bits(Blocks::digits(at), block);
             white |= block_bits(Blocks::white_space(at), block);
             signs |= block_bits(Blocks::bytes_equal_to(at, '-') | Blocks::bytes_equal_to(at, '+'), block);
-            if constexpr (with_point)
+            if constexpr (real_forms)
                 points |= block_bits(Blocks::bytes_equal_to(at, '.'), block);
         }
-        const mask_word digit_after = digits >> 1 | mask_word{is_digit(static_cast<unsigned char>(p[window]))} << top;
+        const auto next = static_cast<unsigned char>(p[window]);
+        const mask_word digit_after = digits >> 1 | mask_word{is_digit(next)} << top;
         mask_word faults = ~(digits | white | signs | points);
-        faults |= signs & ~(white << 1 | white_before);
-        faults |= signs & ~digit_after;
-        if constexpr (with_point) {
+        // Where a sign may stand: after white space, or an exponent letter.
+        mask_word sign_places = white << 1 | white_before;
+        if constexpr (real_forms) {
+            // Exponents are looked for only in a window that holds a byte
+            // of no other class, or that begins inside an exponent: most
+            // files of reals print none.
+            if ((faults | in_exponent) != 0) {
+                mask_word exponents = 0;
+                for (int block = 0; block < window / Blocks::size; ++block)
+                    exponents |= block_bits(Blocks::letters_equal_to(p + Blocks::size * block, 'e'), block);
+                faults &= ~exponents;
+                sign_places |= exponents << 1 | exponent_before;
+                // An exponent letter follows a digit and comes before a digit
+                // or a sign; its sign and digits carry, as a fraction does
+                // below, to the byte past them, which must be white space: no
+                // point or second exponent.
+                const mask_word exponent_body = digits | signs;
+                const mask_word body_after =
+                    exponent_body >> 1 | mask_word{is_digit(next) || next == '-' || next == '+'} << top;
+                faults |= exponents & ~(digits << 1 | digit_before);
+                faults |= exponents & ~body_after;
+                const mask_word exponent_carried = exponent_body + (exponents << 1 | in_exponent);
+                faults |= exponent_carried & ~exponent_body & ~white;
+                in_exponent = (exponents >> top) | mask_word{exponent_carried < exponent_body};
+                exponent_before = exponents >> top;
+            }
             faults |= points & ~(digits << 1 | digit_before);
             faults |= points & ~digit_after;
             // Adding a point's bit to the digit after it carries through
@@ -56,30 +83,41 @@ bool only_plain_numbers_in(const char* p, const char* end)
             faults |= carried & ~digits & points;
             in_fraction = (points >> top) | mask_word{carried < digits};
         }
+        faults |= signs & ~sign_places;
+        faults |= signs & ~digit_after;
         if (faults != 0)
             return false;
         white_before = white >> top;
         digit_before = digits >> top;
     }
-    // Here each flag tells of the byte before p, and in_fraction whether that
-    // byte is a point or in the digits after one.
+    // Here each flag tells of the byte before p, in_fraction whether that
+    // byte is a point or in the digits after one, and in_exponent whether it
+    // is an exponent letter or in the sign and digits after one.
     for (; p != end; ++p) {
         const int c = static_cast<unsigned char>(*p);
-        const bool digit_next = is_digit(static_cast<unsigned char>(p[1]));
+        const int next = static_cast<unsigned char>(p[1]);
+        const bool digit_next = is_digit(next);
+        const bool exponent = real_forms && lower_case(c) == 'e';
         if (is_white_space(c)) {
             in_fraction = 0;
+            in_exponent = 0;
         } else if (c == '-' || c == '+') {
-            if (white_before == 0 || !digit_next)
+            if ((white_before == 0 && exponent_before == 0) || !digit_next)
                 return false;
-        } else if (with_point && c == '.') {
-            if (digit_before == 0 || !digit_next || in_fraction != 0)
+        } else if (real_forms && c == '.') {
+            if (digit_before == 0 || !digit_next || in_fraction != 0 || in_exponent != 0)
                 return false;
             in_fraction = 1;
+        } else if (exponent) {
+            if (digit_before == 0 || !(digit_next || next == '-' || next == '+') || in_exponent != 0)
+                return false;
+            in_exponent = 1;
         } else if (!is_digit(c)) {
             return false;
         }
         white_before = is_white_space(c);
         digit_before = is_digit(c);
+        exponent_before = exponent;
     }
     return true;
 }
@@ -88,19 +126,22 @@ bool only_plain_numbers_in(const char* p, const char* end)
 
 // Whether every token in [p, end) is a plain number, where p is where a read
 // begins and end is white space after a token: an optional sign and digits,
-// and with `with_point`, also digits, a point and digits (`-12`, `3.25`).
-// Such a token reads as one number, and so does nothing else on the way to
-// it; a sign inside a token (`5-3`), a point without a digit on each side
-// (`.5`, `5.`), a second point (`1.2.3`), an exponent or any other byte give
-// false, and the stretch is read value by value as before, which is right
-// for every text and only slower. 64 bytes at a time as bit masks (32 on the
+// and with `real_forms`, also digits, a point and digits, and either form
+// followed by an exponent, `e` or `E`, an optional sign and digits (`-12`,
+// `3.25`, `6.02E+23`, `1e-9`). Such a token reads as one number, and so does
+// nothing else on the way to it; a sign inside a token (`5-3`), a point
+// without a digit on each side (`.5`, `5.`), a second point (`1.2.3`), an
+// exponent without digits (`1e`, `1e+`) or with a point (`1e5.3`), an
+// exponent for integers, or any other byte give false, and the stretch is
+// read value by value as before, which is right for every text and only
+// slower. 64 bytes at a time as bit masks (32 on the
 // 32-bit build), in blocks of the chosen width
 // (block_scanners.h), each byte seen beside the byte before it and the one
 // after it (end holds white space, so a byte after the last is always there);
 // the last few bytes one at a time.
-template <bool with_point>
+template <bool real_forms>
 bool only_plain_numbers(const char* p, const char* end)
 {
     return with_chosen_blocks(
-        [=]<class Blocks>(Blocks) { return plain_number_detail::only_plain_numbers_in<with_point, Blocks>(p, end); });
+        [=]<class Blocks>(Blocks) { return plain_number_detail::only_plain_numbers_in<real_forms, Blocks>(p, end); });
 }

@@ -47,8 +47,8 @@ struct real_kind {
     }
 
     // Where both files read alike: a stretch of plain decimals, such as
-    // `-2.50`, is read as so many numbers, each matching itself, and passed
-    // whole; any other is read number by number.
+    // `-2.50` or `6.02E+23`, is read as so many numbers, each matching
+    // itself, and passed whole; any other is read number by number.
     static bool all_match_themselves(const char* p, const char* end) { return only_plain_numbers<true>(p, end); }
     static std::uint64_t values_in_alike(const char* stretch, std::ptrdiff_t length) { return tokens_in(stretch, length); }
 
