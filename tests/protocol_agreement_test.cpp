@@ -2,6 +2,7 @@
 // the comparison run fuzzer's corpus and on seeded random pairs that mix
 // values, near misses, text and layouts. On the same pairs, explaincmp under
 // each protocol tells what that protocol's program did, to the byte.
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -132,6 +133,15 @@ private:
     std::mt19937_64 random_;
 };
 
+std::vector<text_pair> seeded_random_pairs()
+{
+    random_pairs generator(20261219);
+    std::vector<text_pair> pairs;
+    for (int i = 0; i < 150; ++i)
+        pairs.push_back(generator.next(i));
+    return pairs;
+}
+
 // Whether each protocol accepted, as its judge reads it, checking on the way
 // that it told a verdict on the answer and no failure of its own.
 bool testlib_accepts(const checker_run& run)
@@ -211,38 +221,36 @@ void expect_explained(const std::string& protocol, const std::string& program, c
     EXPECT_EQ(static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(told_folder), {})), files);
 }
 
-void expect_same_verdicts(const std::vector<text_pair>& pairs)
+void expect_same_verdicts(const std::string& program, const std::vector<text_pair>& pairs)
 {
-    for (const std::string& program : checker_programs()) {
-        const std::string two_line = std::string(CHECKERS_BUILD_DIR) + "/" + program;
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            const text_pair& pair = pairs[i];
-            SCOPED_TRACE(program + ", " + pair.name);
-            const scratch_folder folder;
-            const std::string out = folder.write_file("out", pair.out).string();
-            const std::string sol = folder.write_file("sol", pair.sol).string();
-            const std::string feedback = folder.path().string();
-            const checker_run reference = run_checker(two_line, {"in", out, sol});
-            ASSERT_EQ(reference.exit_status, 0);
-            const bool accepted = reference.standard_output == "10\nAccepted\n";
-            EXPECT_EQ(testlib_accepts(run_checker(protocol_program("testlib", program), {"in", out, sol})), accepted);
-            const checker_input input = i % 2 == 0 ? checker_input::file(out) : checker_input::piped(pair.out);
-            EXPECT_EQ(kattis_accepts(run_checker(protocol_program("kattis", program), {"in", sol, feedback}, input)),
-                      accepted);
-            EXPECT_EQ(cms_accepts(run_checker(protocol_program("cms", program), {"in", sol, out})), accepted);
-            const std::filesystem::path told = folder.path() / "told";
-            std::filesystem::create_directory(told);
-            switch (i % 3) {
-            case 0:
-                expect_explained("testlib", program, {"in", out, sol, told / "report"}, {}, told, "");
-                break;
-            case 1:
-                expect_explained("kattis", program, {"in", sol, told}, input, told, pair.out);
-                break;
-            default:
-                expect_explained("cms", program, {"in", sol, out}, {}, told, "");
-                break;
-            }
+    const std::string two_line = std::string(CHECKERS_BUILD_DIR) + "/" + program;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const text_pair& pair = pairs[i];
+        SCOPED_TRACE(program + ", " + pair.name);
+        const scratch_folder folder;
+        const std::string out = folder.write_file("out", pair.out).string();
+        const std::string sol = folder.write_file("sol", pair.sol).string();
+        const std::string feedback = folder.path().string();
+        const checker_run reference = run_checker(two_line, {"in", out, sol});
+        ASSERT_EQ(reference.exit_status, 0);
+        const bool accepted = reference.standard_output == "10\nAccepted\n";
+        EXPECT_EQ(testlib_accepts(run_checker(protocol_program("testlib", program), {"in", out, sol})), accepted);
+        const checker_input input = i % 2 == 0 ? checker_input::file(out) : checker_input::piped(pair.out);
+        EXPECT_EQ(kattis_accepts(run_checker(protocol_program("kattis", program), {"in", sol, feedback}, input)),
+                  accepted);
+        EXPECT_EQ(cms_accepts(run_checker(protocol_program("cms", program), {"in", sol, out})), accepted);
+        const std::filesystem::path told = folder.path() / "told";
+        std::filesystem::create_directory(told);
+        switch (i % 3) {
+        case 0:
+            expect_explained("testlib", program, {"in", out, sol, told / "report"}, {}, told, "");
+            break;
+        case 1:
+            expect_explained("kattis", program, {"in", sol, told}, input, told, pair.out);
+            break;
+        default:
+            expect_explained("cms", program, {"in", sol, out}, {}, told, "");
+            break;
         }
     }
 }
@@ -416,20 +424,37 @@ TEST(ProtocolAgreement, HostileTargets)
         expect_hostile_case_explained(tried);
 }
 
-TEST(ProtocolAgreement, FuzzCorpus)
+// A test for each checker, so that the checkers' runs, a few thousand
+// processes each, go side by side.
+class ProtocolAgreementOfChecker : public testing::TestWithParam<std::string> {};
+
+TEST_P(ProtocolAgreementOfChecker, FuzzCorpus)
 {
-    expect_same_verdicts(corpus_pairs());
+    expect_same_verdicts(GetParam(), corpus_pairs());
+}
+
+TEST_P(ProtocolAgreementOfChecker, RandomPairs)
+{
+    expect_same_verdicts(GetParam(), seeded_random_pairs());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChecker, ProtocolAgreementOfChecker, testing::ValuesIn(checker_programs()),
+                         [](const testing::TestParamInfo<std::string>& checker) {
+                             std::string name = checker.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+TEST(ProtocolAgreement, FuzzCorpusUnderDefaultcmp)
+{
     expect_defaultcmp_explained(corpus_pairs());
 }
 
-TEST(ProtocolAgreement, RandomPairs)
+TEST(ProtocolAgreement, RandomPairsUnderDefaultcmp)
 {
-    random_pairs generator(20261219);
-    std::vector<text_pair> pairs;
-    for (int i = 0; i < 150; ++i)
-        pairs.push_back(generator.next(i));
-    expect_same_verdicts(pairs);
-    expect_defaultcmp_explained(pairs);
+    expect_defaultcmp_explained(seeded_random_pairs());
 }
 
 }  // namespace

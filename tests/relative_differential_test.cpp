@@ -2,7 +2,9 @@
 // at the tolerances' edges (relative_pair_generator.h), for each kind and by
 // both read paths: a number read in one step and one scanned; and
 // defaultcmp's floats, whose rule is made from its tolerances as it runs.
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -100,27 +102,38 @@ TEST(RelativeDifferential, LongTolerances)
 // digit times a power of ten, and relative ones of 1 or more. (The finest
 // and coarsest here keep the pairs within the 800 significant digits that a
 // number counts by, where the reference counts every digit.)
-TEST(RelativeDifferential, DefaultcmpRunTimeTolerances)
+struct run_time_rule {
+    const char* name;
+    tolerances rule;
+};
+
+const run_time_rule run_time_rules[] = {
+    {"None", {{0, 0}, {0, 0}}},
+    {"FarFinerAbsolute", {{1, -600}, {0, 0}}},
+    {"RelativeAlone", {{0, 0}, {25, -8}}},
+    {"FarCoarserAbsolute", {{45, 599}, {0, 0}}},
+    {"EighteenDigitsRelativeAboveOne", {{123456789012345678, -20}, {123456789012345678, 3}}},
+    {"FinestAbsoluteCoarsestRelative", {{7, -650}, {2, 25}}},
+    {"NotADigitTimesAPowerOfTen", {{15, -1}, {125, -1}}},
+};
+
+// A test for each rule, so that they run side by side.
+class DefaultcmpRunTimeTolerances : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(DefaultcmpRunTimeTolerances, MatchAsTheReference)
 {
-    const tolerances rules[] = {
-        {{0, 0}, {0, 0}},
-        {{1, -600}, {0, 0}},
-        {{0, 0}, {25, -8}},
-        {{45, 599}, {0, 0}},
-        {{123456789012345678, -20}, {123456789012345678, 3}},
-        {{7, -650}, {2, 25}},
-        {{15, -1}, {125, -1}},
-    };
-    std::uint64_t seed = 0x5EED'2026'1219'D000;
-    for (const tolerances& rule : rules) {
-        float_tolerances::rule = rule;
-        const judged_pairs counted =
-            expect_reference_verdicts(++seed, rule, files_match<default_kind<false, false, true>>, false);
-        // Where one tolerance dwarfs the other, most pairs match, but each
-        // side of the edges still has its share.
-        EXPECT_GT(counted.matches, counted.judged / 20);
-        EXPECT_LT(counted.matches, counted.judged * 19 / 20);
-    }
+    const tolerances rule = run_time_rules[GetParam()].rule;
+    float_tolerances::rule = rule;
+    const judged_pairs counted = expect_reference_verdicts(0x5EED'2026'1219'D001 + GetParam(), rule,
+                                                           files_match<default_kind<false, false, true>>, false);
+    // Where one tolerance dwarfs the other, most pairs match, but each side
+    // of the edges still has its share.
+    EXPECT_GT(counted.matches, counted.judged / 20);
+    EXPECT_LT(counted.matches, counted.judged * 19 / 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(RelativeDifferential, DefaultcmpRunTimeTolerances,
+                         testing::Range(std::size_t{0}, std::size(run_time_rules)),
+                         [](const testing::TestParamInfo<std::size_t>& rule) { return run_time_rules[rule.param].name; });
 
 }  // namespace
