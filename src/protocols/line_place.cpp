@@ -1,7 +1,6 @@
 #include "line_place.h"
 
 #include <algorithm>
-#include <bit>
 #include <string>
 #include <string_view>
 
@@ -18,12 +17,30 @@ constexpr std::size_t count_chunk = 64 * 1024;
 
 std::uint64_t line_feeds_in(std::string_view bytes)
 {
+    // A special judge counts every byte of its files so, as they pass
+    // through the buffer. Each byte lane counts the line feeds of up to 255
+    // blocks, as its compare gives -1, four blocks a step, before the lanes
+    // are summed.
+    constexpr std::size_t step = 4 * block_size;
+    constexpr std::size_t most_steps_a_lane_counts = 255 / 4;
+    const __m128i line_feed = _mm_set1_epi8('\n');
+    const auto line_feeds_of_block = [&](const char* p) { return _mm_cmpeq_epi8(load_block(p), line_feed); };
     std::uint64_t count = 0;
-    std::size_t at = 0;
-    for (; bytes.size() - at >= block_size; at += block_size)
-        count += static_cast<unsigned>(
-            std::popcount(equal_byte_flags(load_block(bytes.data() + at), _mm_set1_epi8('\n'))));
-    return count + static_cast<std::uint64_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(), '\n'));
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (static_cast<std::size_t>(end - p) >= step) {
+        const std::size_t steps = std::min(static_cast<std::size_t>(end - p) / step, most_steps_a_lane_counts);
+        __m128i lanes = _mm_setzero_si128();
+        for (std::size_t i = 0; i < steps; ++i, p += step) {
+            const __m128i first_pair = _mm_add_epi8(line_feeds_of_block(p), line_feeds_of_block(p + block_size));
+            const __m128i second_pair =
+                _mm_add_epi8(line_feeds_of_block(p + 2 * block_size), line_feeds_of_block(p + 3 * block_size));
+            lanes = _mm_sub_epi8(lanes, _mm_add_epi8(first_pair, second_pair));
+        }
+        const __m128i halves = _mm_sad_epu8(lanes, _mm_setzero_si128());
+        count += static_cast<std::uint64_t>(_mm_cvtsi128_si32(halves) + _mm_extract_epi16(halves, 4));
+    }
+    return count + static_cast<std::uint64_t>(std::count(p, end, '\n'));
 }
 
 std::optional<line_place> line_place_in(const file_reread& file, std::uint64_t offset)
