@@ -97,6 +97,35 @@ TEST(SpecialJudgeReads, FailedReadsNameTheirPlace)
     }
 }
 
+// Lines are counted only where a message needs them, from what the buffer
+// still holds and what each refill dropped: reads of every kind across many
+// fills of a stream that cannot be read again.
+TEST(SpecialJudgeReads, PlacesPastManyFills)
+{
+    std::string integers;
+    for (int i = 0; i < 70'000; ++i)
+        integers += i % 2 == 0 ? "12 " : "3\r\n";
+    text_reader numbers(integers + "  4 y");
+    EXPECT_EQ(ended_by([&] {
+                  while (true)
+                      numbers->read_integer(0, 12, "k");
+              }).detail,
+              "output:35001:5: k: expected an integer from 0 to 12, found 'y'");
+
+    const std::string long_token(100'000, 'q');
+    text_reader mixed(std::string(100'000, '\n') + "1.5\n" + long_token + "\n\n  " + long_token + " 7\nz");
+    EXPECT_EQ(mixed->read_real(0, 2, "x").value(), 1.5);
+    EXPECT_EQ(mixed->read_token(100'000, "t"), long_token);
+    EXPECT_EQ(mixed->read_line(0, "the rest"), "");
+    EXPECT_EQ(mixed->read_line(0, "an empty line"), "");
+    EXPECT_EQ(mixed->read_token(100'000, "t"), long_token);
+    EXPECT_EQ(ended_by([&] { mixed->fail("t", "another token"); }).detail,
+              "output:100004:3: t: expected another token, found '..." + long_token.substr(0, 64) + "...'");
+    EXPECT_EQ(mixed->read_integer(0, 9, "k"), 7);
+    EXPECT_EQ(ended_by([&] { mixed->read_word({"y"}, judge::letter_case::matters, "w"); }).detail,
+              "output:100005:1: w: expected one of 'y', found 'z'");
+}
+
 TEST(SpecialJudgeReads, JuryFilesFailTheJudge)
 {
     text_reader in("abc", judge::file_side::jury);

@@ -6,8 +6,10 @@
 
 #include "bigcmp/big_integer_kind.h"
 #include "check_end.h"
+#include "exactcmp/integer_kind.h"
 #include "common/scanning.h"
 #include "common/token.h"
+#include "common/values_in_stretch.h"
 #include "nearcmp/real_conversion.h"
 #include "nearcmp/real_kind.h"
 #include "protocols/echoed_token.h"
@@ -60,29 +62,52 @@ reader::reader(std::FILE* file, const char* name, file_side side, stream_reader:
 
 void reader::skip_white_space_run()
 {
-    // The counts are kept in registers through the loop and stored once.
-    std::uint64_t lines = lines_;
-    std::uint64_t line_start = line_start_;
     for (;;) {
-        const char* const start = in_.cursor();
-        const std::uint64_t start_offset = in_.offset();
-        const char* p = start;
-        while (p != in_.limit() && white_space_bytes[static_cast<unsigned char>(*p)]) {
-            if (*p == '\n') {
-                ++lines;
-                line_start = start_offset + static_cast<std::uint64_t>(p + 1 - start);
-            }
+        const char* p = in_.cursor();
+        // The NUL after limit() is no white space.
+        while (white_space_bytes[static_cast<unsigned char>(*p)])
             ++p;
-        }
         in_.consume_to(p);
-        if (p != in_.limit() || !in_.refill())
+        if (p != in_.limit())
+            break;
+        count_lines_to_cursor();
+        if (!in_.refill())
             break;
     }
-    lines_ = lines;
-    line_start_ = line_start;
-    last_read_ = {in_.offset(), lines + 1, line_start};
-    // Until a read takes a value there, the word there.
-    last_result_ = in_.cursor() == in_.limit() ? input_ended : not_a_value;
+    start_ = in_.cursor();
+}
+
+void reader::count_lines_to_cursor()
+{
+    const auto uncounted = static_cast<std::size_t>(in_.offset() - counted_);
+    const std::string_view bytes(in_.cursor() - uncounted, uncounted);
+    if (const std::size_t last = bytes.rfind('\n'); last != std::string_view::npos) {
+        lines_ += line_feeds_in(bytes.data(), static_cast<std::ptrdiff_t>(bytes.size()));
+        line_start_ = counted_ + last + 1;
+    }
+    counted_ = in_.offset();
+}
+
+void reader::begin_long_read()
+{
+    count_lines_to_cursor();
+    start_ = nullptr;
+    long_read_start_ = {counted_, lines_ + 1, line_start_};
+}
+
+reader::place reader::start_place() const
+{
+    if (start_ == nullptr)
+        return long_read_start_;
+    const std::uint64_t offset = in_.offset() - static_cast<std::uint64_t>(in_.cursor() - start_);
+    const auto uncounted = static_cast<std::size_t>(offset - counted_);
+    const std::string_view bytes(start_ - uncounted, uncounted);
+    place at{offset, lines_ + 1, line_start_};
+    if (const std::size_t last = bytes.rfind('\n'); last != std::string_view::npos) {
+        at.line += line_feeds_in(bytes.data(), static_cast<std::ptrdiff_t>(bytes.size()));
+        at.line_start = counted_ + last + 1;
+    }
+    return at;
 }
 
 void reader::fail_here(int result, const char* what, const std::string& expected)
@@ -92,7 +117,7 @@ void reader::fail_here(int result, const char* what, const std::string& expected
 
 void reader::fail_here(int result, const char* what, const std::string& expected, std::uint64_t end)
 {
-    const place& at = last_read_;
+    const place at = start_place();
     const std::string token =
         echoed_token(file_, in_, at.offset, end, result == value_stored ? echoed_read::value : echoed_read::text);
     std::string message = std::string(name_) + ":" + std::to_string(at.line) + ":" +
@@ -106,27 +131,25 @@ void reader::fail_here(int result, const char* what, const std::string& expected
 
 void reader::fail(const char* what, const std::string& expected)
 {
-    fail_here(last_result_, what, expected);
+    // What the last read gave: a value where it took bytes; otherwise the
+    // word where it stopped, or the end of the file.
+    const bool took_bytes = start_place().offset != in_.offset();
+    fail_here(took_bytes ? value_stored : in_.cursor() == in_.limit() ? input_ended : not_a_value, what, expected);
 }
 
-std::int64_t reader::read_integer_otherwise(std::int64_t low, std::int64_t high, const char* what, bool in_one_step,
-                                            const integer_value& number)
+std::int64_t reader::read_integer_otherwise(std::int64_t low, std::int64_t high, const char* what)
 {
-    // Any number that the one step did not read, as bigcmp reads it, which
-    // sees how far past the range it lies.
-    std::optional<std::int64_t> read;
-    int result = value_stored;
-    if (in_one_step) {
-        read = integer_of(big_integer_value{number, false, {}});
-    } else {
-        big_integer_value value;
-        result = big_integer_kind::read_value(in_, value);
-        if (result == value_stored)
-            read = integer_of(value);
-    }
-    if (read && *read >= low && *read <= high) {
-        last_result_ = value_stored;
-        return *read;
+    // As bigcmp reads it, which sees how far past the range a number lies.
+    in_.consume_to(start_);
+    begin_long_read();
+    big_integer_value value;
+    const int result = big_integer_kind::read_value(in_, value);
+    if (result == value_stored) {
+        const std::optional<std::int64_t> read = integer_of(value);
+        if (read && *read >= low && *read <= high) {
+            end_long_read();
+            return *read;
+        }
     }
     fail_here(result, what, "an integer from " + std::to_string(low) + " to " + std::to_string(high));
 }
@@ -134,6 +157,7 @@ std::int64_t reader::read_integer_otherwise(std::int64_t low, std::int64_t high,
 big_integer reader::read_big_integer(std::size_t max_digits, const char* what)
 {
     skip_white_space();
+    begin_long_read();
     big_integer_value value;
     const int result = big_integer_kind::read_value(in_, value);
     const std::string expected = "an integer of at most " + std::to_string(max_digits) + " digits";
@@ -147,23 +171,25 @@ big_integer reader::read_big_integer(std::size_t max_digits, const char* what)
             fail_here(result, what, expected);
         digits.append(part.start, part.length);
         if (!part.may_continue) {
-            last_result_ = value_stored;
+            end_long_read();
             return big_integer(normalised.negative, digits);
         }
         read_next_part<end_of_digits>(in_, part);
     }
 }
 
-real reader::read_real(double low, double high, const char* what)
+void reader::read_real_otherwise(double low, double high, const char* what, bool in_one_step, real& read)
 {
-    skip_white_space();
-    real read;
-    const int result = read_relative_value(in_, read.printed_);
-    if (result == value_stored) {
-        read.nearest_ = double_of(read.printed_);
-        if (read.nearest_ >= low && read.nearest_ <= high) {
-            last_result_ = value_stored;
-            return read;
+    int result = value_stored;
+    if (!in_one_step) {
+        begin_long_read();
+        result = read_scanned_relative(in_, read.printed_);
+        if (result == value_stored) {
+            read.scanned_nearest_ = double_of(read.printed_);
+            if (read.scanned_nearest_ >= low && read.scanned_nearest_ <= high) {
+                end_long_read();
+                return;
+            }
         }
     }
     fail_here(result, what, "a real number from " + shortest(low) + " to " + shortest(high));
@@ -186,19 +212,21 @@ bool reader::read_token_within(std::size_t max_length, std::string& token)
 std::string reader::read_token(std::size_t max_length, const char* what)
 {
     skip_white_space();
+    begin_long_read();
     const std::string expected = "a token of at most " + std::to_string(max_length) + " bytes";
     if (in_.peek() == stream_reader::end_of_input)
         fail_here(input_ended, what, expected);
     std::string token;
     if (!read_token_within(max_length, token))
         fail_here(value_stored, what, expected);
-    last_result_ = value_stored;
+    end_long_read();
     return token;
 }
 
 std::size_t reader::read_word(std::initializer_list<std::string_view> words, letter_case compared, const char* what)
 {
     skip_white_space();
+    begin_long_read();
     std::string expected = "one of";
     const char* separator = " '";
     std::size_t longest = 0;
@@ -216,7 +244,7 @@ std::size_t reader::read_word(std::initializer_list<std::string_view> words, let
         std::size_t index = 0;
         for (const std::string_view word : words) {
             if (compared == letter_case::ignored ? tokens_match_ignoring_case(token, word) : token == word) {
-                last_result_ = value_stored;
+                end_long_read();
                 return index;
             }
             ++index;
@@ -227,8 +255,7 @@ std::size_t reader::read_word(std::initializer_list<std::string_view> words, let
 
 std::string reader::read_line(std::size_t max_length, const char* what)
 {
-    last_read_ = {in_.offset(), lines_ + 1, line_start_};
-    last_result_ = value_stored;
+    begin_long_read();
     const std::string expected = "a line of at most " + std::to_string(max_length) + " bytes";
     if (in_.peek() == stream_reader::end_of_input)
         fail_here(input_ended, what, expected);
@@ -253,11 +280,12 @@ std::string reader::read_line(std::size_t max_length, const char* what)
         if (!in_.refill())
             break;
     }
+    counted_ = in_.offset();
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     // Echoed without its line's end.
     if (line.size() > max_length)
-        fail_here(value_stored, what, expected, last_read_.offset + line.size());
+        fail_here(value_stored, what, expected, long_read_start_.offset + line.size());
     return line;
 }
 

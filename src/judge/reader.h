@@ -21,7 +21,8 @@
 #include "common/scanning.h"
 #include "common/stream_reader.h"
 #include "exactcmp/buffered_integer.h"
-#include "exactcmp/integer_kind.h"
+#include "nearcmp/plain_decimal.h"
+#include "nearcmp/real_kind.h"
 #include "real.h"
 
 namespace judge {
@@ -42,19 +43,22 @@ public:
     // After white space, a decimal integer (an optional sign and digits, as
     // exactcmp reads it) from `low` to `high`; one past the 64-bit range is
     // out of range, whatever its length.
-    std::int64_t read_integer(std::int64_t low, std::int64_t high, const char* what)
+    [[gnu::always_inline]] std::int64_t read_integer(std::int64_t low, std::int64_t high, const char* what)
     {
         skip_white_space();
         integer_value number;
-        const bool in_one_step = read_buffered_integer(in_, number);
-        if (in_one_step && integer_kind::within_limits(number)) [[likely]] {
-            const std::int64_t read = integer_kind::as_integer(number);
-            if (read >= low && read <= high) [[likely]] {
-                last_result_ = value_stored;
-                return read;
+        if (read_buffered_integer(in_, number)) [[likely]] {
+            const unsigned sign_length = sign_bytes[static_cast<unsigned char>(*number.text)];
+            const int digit_count = number.length - static_cast<int>(sign_length);
+            // Up to 18 digits always lie inside the 64-bit range.
+            if (digit_count < 19) [[likely]] {
+                const std::int64_t read =
+                    buffered_digits_value(number.text + sign_length, digit_count, *number.text == '-');
+                if (read >= low && read <= high) [[likely]]
+                    return read;
             }
         }
-        return read_integer_otherwise(low, high, what, in_one_step, number);
+        return read_integer_otherwise(low, high, what);
     }
 
     // After white space, a decimal integer of at most `max_digits` digits
@@ -65,7 +69,15 @@ public:
     // takes in the C locale (nearcmp's reader: "1e" is no number), whose
     // correctly rounded double lies from `low` to `high`. It keeps the
     // printed number too, for reals_match.
-    real read_real(double low, double high, const char* what);
+    [[gnu::always_inline]] real read_real(double low, double high, const char* what)
+    {
+        skip_white_space();
+        real read;
+        const bool in_one_step = read_plain_decimal(in_, read.printed_.plain);
+        if (!in_one_step || !plain_within(read.printed_.plain, low, high)) [[unlikely]]
+            read_real_otherwise(low, high, what, in_one_step, read);
+        return read;
+    }
 
     // After white space, a token (a run of bytes that are not white space)
     // of at most `max_length` bytes.
@@ -85,7 +97,7 @@ public:
     void read_end();
 
     // Whether only white space is left; consumes white space.
-    bool at_end()
+    [[gnu::always_inline]] bool at_end()
     {
         skip_white_space();
         return in_.cursor() == in_.limit();
@@ -106,38 +118,62 @@ private:
         std::uint64_t line_start;
     };
 
-    // Consumes white space, and marks where the read that follows begins
-    // (last_read_). Nothing is given back, as the pair loop of a judge would
-    // wait for the stores to be read again. No white space, or the usual one
-    // byte between two values, a space or a line feed, is passed here, in
-    // the caller's loop.
-    void skip_white_space()
+    // Consumes white space, and marks where the read that follows begins.
+    // Lines are not counted here but only where a message needs them, from
+    // the bytes that the buffer still holds (count_lines_to_cursor), so a
+    // read in the caller's loop stores one pointer. No white space, or the
+    // usual one byte between two values, is passed here.
+    [[gnu::always_inline]] void skip_white_space()
     {
-        const char* const p = in_.cursor();
+        const char* p = in_.cursor();
         if (in_.limit() - p >= 2) [[likely]] {
-            if (white_space_bytes[static_cast<unsigned char>(p[0])]) {
-                if (white_space_bytes[static_cast<unsigned char>(p[1])] || (p[0] != ' ' && p[0] != '\n')) {
+            if (white_space_bytes[static_cast<unsigned char>(*p)]) {
+                if (white_space_bytes[static_cast<unsigned char>(p[1])]) {
                     skip_white_space_run();
                     return;
                 }
-                if (p[0] == '\n') {
-                    ++lines_;
-                    line_start_ = in_.offset() + 1;
-                }
-                in_.consume_to(p + 1);
+                in_.consume_to(++p);
             }
-            last_read_ = {in_.offset(), lines_ + 1, line_start_};
-            last_result_ = not_a_value;
+            start_ = p;
             return;
         }
         skip_white_space_run();
     }
     // The same for any run of white space, across refills.
     void skip_white_space_run();
-    // read_integer for a number that the one step did not read within the
-    // range: `in_one_step` tells whether it read `number`.
-    std::int64_t read_integer_otherwise(std::int64_t low, std::int64_t high, const char* what, bool in_one_step,
-                                        const integer_value& number);
+    // Counts the line feeds from where the count stands to the cursor: what
+    // must be done before the buffer is refilled, which drops those bytes.
+    void count_lines_to_cursor();
+    // Marks the read that begins at the cursor as one that may take the
+    // reader through refills, so that its place is counted now; and after
+    // it, moves the count past its bytes, which hold no line feed.
+    void begin_long_read();
+    void end_long_read() { counted_ = in_.offset(); }
+    // Where the last read began.
+    place start_place() const;
+    // read_integer for any number that the one step did not read within the
+    // range, read again from its start.
+    std::int64_t read_integer_otherwise(std::int64_t low, std::int64_t high, const char* what);
+    // Whether the double of a plain decimal lies from `low` to `high`. One
+    // with a window has at most eight integer digits, so its double lies
+    // from -10^8 to 10^8, and a range that holds that side of it holds it
+    // without the double worked out.
+    [[gnu::always_inline]] static bool plain_within(const real_value& plain, double low, double high)
+    {
+        constexpr double window_bound = 1e8;
+        static_assert(window_lanes::integer_digits == 8, "a window's bound is 10^8");
+        if (plain.has_window()) {
+            const bool held = plain.window().negative ? low <= -window_bound && high >= 0 : low <= 0 && high >= window_bound;
+            if (held) [[likely]]
+                return true;
+        }
+        const double nearest = real_kind::as_double(plain);
+        return nearest >= low && nearest <= high;
+    }
+    // read_real for a number that the one step did not read into `read`, or
+    // whose double is out of the range: `in_one_step` tells whether it read
+    // one. Returns only with `read` in the range.
+    void read_real_otherwise(double low, double high, const char* what, bool in_one_step, real& read);
     // Reads the token at the reader into `token`; false where it is longer
     // than `max_length`, with as much of it read.
     bool read_token_within(std::size_t max_length, std::string& token);
@@ -150,12 +186,16 @@ private:
     std::FILE* file_;
     const char* name_;
     file_side side_;
-    // Line feeds consumed, and the offset of the byte after the last one.
+    // The line feeds before the offset `counted_`, and the offset of the
+    // byte after the last of them. The bytes from `counted_` to the cursor
+    // are in the buffer.
     std::uint64_t lines_ = 0;
     std::uint64_t line_start_ = 0;
-    // Where the last read began, after white space, and its result.
-    place last_read_{0, 1, 0};
-    int last_result_ = input_ended;
+    std::uint64_t counted_ = 0;
+    // Where the last read began, in the buffer; or, where it was a long read
+    // (begin_long_read), none, and `long_read_start_` is its place.
+    const char* start_ = nullptr;
+    place long_read_start_{0, 1, 0};
 };
 
 }  // namespace judge

@@ -2,7 +2,6 @@
 
 #include "decision.h"
 #include "defaultcmp/default_flags.h"
-#include "relcmp/relative_match.h"
 
 namespace judge {
 
@@ -31,11 +30,6 @@ tolerance tolerance::relative(const char* decimal)
 tolerance tolerance::absolute_or_relative(const char* absolute, const char* relative)
 {
     return tolerance(relative_rule(tolerances{tolerance_written(absolute), tolerance_written(relative)}));
-}
-
-bool reals_match(const real& expected, const real& found, const tolerance& allowed)
-{
-    return relative_values_match(found.printed(), expected.printed(), allowed.rule());
 }
 
 }  // namespace judge

@@ -4,7 +4,9 @@
 // as the program runs.
 #pragma once
 
+#include "nearcmp/real_kind.h"
 #include "relcmp/digit_rule.h"
+#include "relcmp/relative_match.h"
 #include "relcmp/relative_value.h"
 
 namespace judge {
@@ -13,8 +15,10 @@ class reader;
 
 class real {
 public:
-    // The double nearest to the printed number, ties to even.
-    double value() const { return nearest_; }
+    // The double nearest to the printed number, ties to even: worked out
+    // where it is asked for, as a plain decimal's is in a few steps, and the
+    // pair loop of most judges never asks.
+    double value() const { return printed_.scanned ? scanned_nearest_ : real_kind::as_double(printed_.plain); }
     // The printed number, as relcmp reads it.
     const relative_value& printed() const { return printed_; }
 
@@ -24,7 +28,8 @@ private:
     real() = default;
 
     relative_value printed_;
-    double nearest_ = 0;
+    // The double of a number that the scanner read, worked out as it was.
+    double scanned_nearest_ = 0;
 };
 
 // |found - expected| <= absolute, or <= relative × |expected|, each given as
@@ -47,7 +52,11 @@ private:
 
 // Whether `found` lies within `allowed` of `expected`, decided exactly on the
 // printed numbers (as relcmp decides): a NaN matches only a NaN, an infinity
-// only the same infinity.
-bool reals_match(const real& expected, const real& found, const tolerance& allowed);
+// only the same infinity. Defined here, so that a judge's loop decides most
+// pairs without a call.
+inline bool reals_match(const real& expected, const real& found, const tolerance& allowed)
+{
+    return relative_values_match(found.printed(), expected.printed(), allowed.rule());
+}
 
 }  // namespace judge
