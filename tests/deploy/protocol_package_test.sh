@@ -26,6 +26,9 @@ answers() {
     if [ "$1" = yesnocmp ]; then
         printf 'yes no yes\n' | tee "$work/sol" >"$work/same"
         printf 'yes no no\n' >"$work/differs"
+    elif [[ $1 == testcase* ]]; then
+        printf 'Case #1: 1 2 3\n' | tee "$work/sol" >"$work/same"
+        printf 'Case #1: 1 2 4\n' >"$work/differs"
     else
         printf '1 2 3\n' | tee "$work/sol" >"$work/same"
         printf '1 2 4\n' >"$work/differs"
